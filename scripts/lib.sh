@@ -1,0 +1,52 @@
+# Shared by the project's scripts: package set-up and the two build trees.
+# shellcheck shell=bash
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+NATIVE_BUILD="$ROOT/build"
+WIN32_BUILD="$ROOT/build-win32"
+JOBS="$(nproc 2>/dev/null || echo 2)"
+
+NATIVE_PACKAGES=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev nlohmann-json3-dev)
+WIN32_PACKAGES=(g++-mingw-w64-i686 libz-mingw-w64-dev wine wine32:i386)
+
+say() { printf '==> %s\n' "$*"; }
+
+# Installs the packages that are not installed yet (as root), or names them and fails.
+ensure_packages() {
+  local missing=() pkg
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages: ${missing[*]} (run this script as root to install them)" >&2
+    exit 1
+  fi
+  say "Installing ${missing[*]}"
+  if printf '%s\n' "${missing[@]}" | grep -q ':i386$' &&
+     ! dpkg --print-foreign-architectures | grep -qx i386; then
+    say "Adding the i386 architecture for 32-bit Wine"
+    dpkg --add-architecture i386
+    rm -f /var/lib/apt/lists/.tovalu-updated
+  fi
+  if [ ! -f /var/lib/apt/lists/.tovalu-updated ]; then
+    say "Updating the package lists"
+    DEBIAN_FRONTEND=noninteractive apt-get update -q
+    touch /var/lib/apt/lists/.tovalu-updated
+  fi
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+build_native() {
+  say "Building the native tree in ${NATIVE_BUILD#$ROOT/}"
+  cmake -S "$ROOT" -B "$NATIVE_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$NATIVE_BUILD" -j "$JOBS"
+}
+
+build_win32() {
+  say "Building the Windows tree in ${WIN32_BUILD#$ROOT/}"
+  cmake -S "$ROOT" -B "$WIN32_BUILD" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/i686-w64-mingw32.cmake" >/dev/null
+  cmake --build "$WIN32_BUILD" -j "$JOBS"
+}

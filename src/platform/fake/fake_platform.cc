@@ -1,0 +1,79 @@
+// The scripted platform for tests.
+#include "platform/fake/fake_platform.h"
+
+#include "support/errors.h"
+
+namespace tovalu {
+namespace {
+
+std::string WithoutTrailingSeparator(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+std::string ParentOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+}  // namespace
+
+bool FakePlatform::PathExists(const std::string& path) {
+  return files.contains(path) ||
+         folders.contains(WithoutTrailingSeparator(path));
+}
+
+std::optional<std::string> FakePlatform::ReadWholeFile(
+    const std::string& path) {
+  if (unreadable.contains(path)) throw IoError("Cannot read " + path);
+  const auto it = files.find(path);
+  if (it == files.end()) return std::nullopt;
+  return it->second;
+}
+
+void FakePlatform::WriteWholeFile(const std::string& path,
+                                  std::string_view bytes) {
+  if (unwritable.contains(path)) throw IoError("Cannot write " + path);
+  const std::string parent = ParentOf(path);
+  if (!parent.empty() && !folders.contains(parent)) {
+    throw IoError("Cannot create " + path + ": no such folder");
+  }
+  files[path] = std::string(bytes);
+}
+
+void FakePlatform::RenameOver(const std::string& from, const std::string& to) {
+  const auto it = files.find(from);
+  if (it == files.end() || unwritable.contains(to)) {
+    throw IoError("Cannot rename " + from + " to " + to);
+  }
+  files[to] = std::move(it->second);
+  files.erase(from);
+}
+
+bool FakePlatform::RemoveFile(const std::string& path) {
+  return files.erase(path) > 0;
+}
+
+bool FakePlatform::MakeFolder(const std::string& path) {
+  const std::string folder = WithoutTrailingSeparator(path);
+  const std::string parent = ParentOf(folder);
+  if (!parent.empty() && !folders.contains(parent)) return false;
+  folders.insert(folder);
+  return true;
+}
+
+std::vector<std::string> FakePlatform::ListFolder(const std::string& path) {
+  const std::string prefix = WithoutTrailingSeparator(path) + "/";
+  std::vector<std::string> names;
+  auto add_child = [&](const std::string& entry) {
+    if (entry.size() > prefix.size() && entry.starts_with(prefix) &&
+        entry.find('/', prefix.size()) == std::string::npos) {
+      names.push_back(entry.substr(prefix.size()));
+    }
+  };
+  for (const auto& [file, bytes] : files) add_child(file);
+  for (const auto& folder : folders) add_child(folder);
+  return names;
+}
+
+}  // namespace tovalu

@@ -1,0 +1,73 @@
+// Everything the core needs of the operating system: files, the clock, message
+// boxes and system information. The core never calls the system directly.
+#ifndef TOVALU_PLATFORM_PLATFORM_H_
+#define TOVALU_PLATFORM_PLATFORM_H_
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tovalu {
+
+// The local time of day and date, to the millisecond.
+struct LocalTime {
+  int year = 0, month = 0, day = 0;
+  int hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+
+// The operating system's version record. `family` is 1 for Windows 9x, 2 for
+// Windows NT, 0 for any other system, which names itself in `system_name`.
+struct OsVersion {
+  uint32_t major = 0, minor = 0, build = 0;
+  uint32_t family = 0;
+  std::string system_name;  // other systems: the kernel's name, e.g. "Linux"
+  std::string release;      // other systems: the kernel's release text
+};
+
+// Paths are 8-bit texts in the system's code page; folder paths given by the
+// core end in PathSeparator(). Methods that can fail throw IoError unless their
+// contract says otherwise.
+class Platform {
+ public:
+  Platform() = default;
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+  virtual ~Platform() = default;
+
+  // --- files and folders
+  // True when an entry of that exact name exists, a folder included.
+  virtual bool PathExists(const std::string& path) = 0;
+  // The whole file; nullopt when it does not exist. Throws IoError when it
+  // exists but cannot be read.
+  virtual std::optional<std::string> ReadWholeFile(const std::string& path) = 0;
+  // Creates or replaces `path` with `bytes`.
+  virtual void WriteWholeFile(const std::string& path,
+                              std::string_view bytes) = 0;
+  // Replaces `to` by `from`, which is gone afterwards (same folder).
+  virtual void RenameOver(const std::string& from, const std::string& to) = 0;
+  // Removes a file; false when there was none.
+  virtual bool RemoveFile(const std::string& path) = 0;
+  // Creates one folder level; true when it exists afterwards.
+  virtual bool MakeFolder(const std::string& path) = 0;
+  // The names (not paths) of the entries of a folder; empty when it is missing.
+  virtual std::vector<std::string> ListFolder(const std::string& path) = 0;
+  // The separator that ends folder paths: '\\' on Windows, '/' elsewhere.
+  virtual char PathSeparator() const = 0;
+
+  // --- clock
+  virtual LocalTime Now() = 0;
+
+  // --- user interface
+  // A plain modal message box with an OK button.
+  virtual void ShowMessage(const std::string& text) = 0;
+
+  // --- system information
+  // nullopt when the system does not give its version.
+  virtual std::optional<OsVersion> VersionRecord() = 0;
+};
+
+}  // namespace tovalu
+
+#endif  // TOVALU_PLATFORM_PLATFORM_H_

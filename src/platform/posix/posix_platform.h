@@ -1,0 +1,27 @@
+// The platform on Linux: real files, the local clock, terminal message boxes.
+#ifndef TOVALU_PLATFORM_POSIX_POSIX_PLATFORM_H_
+#define TOVALU_PLATFORM_POSIX_POSIX_PLATFORM_H_
+
+#include "platform/platform.h"
+
+namespace tovalu {
+
+class PosixPlatform : public Platform {
+ public:
+  bool PathExists(const std::string& path) override;
+  std::optional<std::string> ReadWholeFile(const std::string& path) override;
+  void WriteWholeFile(const std::string& path, std::string_view bytes) override;
+  void RenameOver(const std::string& from, const std::string& to) override;
+  bool RemoveFile(const std::string& path) override;
+  bool MakeFolder(const std::string& path) override;
+  std::vector<std::string> ListFolder(const std::string& path) override;
+  char PathSeparator() const override { return '/'; }
+  LocalTime Now() override;
+  // Writes the text to standard error: the terminal's message box.
+  void ShowMessage(const std::string& text) override;
+  std::optional<OsVersion> VersionRecord() override;
+};
+
+}  // namespace tovalu
+
+#endif  // TOVALU_PLATFORM_POSIX_POSIX_PLATFORM_H_

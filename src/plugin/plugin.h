@@ -1,0 +1,76 @@
+// Plugin: the plug-in's module-wide state and the work behind each export. The
+// exports find the one process-wide Plugin and call it; tests make their own.
+#ifndef TOVALU_PLUGIN_PLUGIN_H_
+#define TOVALU_PLUGIN_PLUGIN_H_
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plugin/transfer_arguments.h"
+#include "support/update_check.h"
+
+namespace tovalu {
+
+class Platform;
+
+inline constexpr std::string_view kPluginName = "TovaluSTC";
+inline constexpr int32_t kInterfaceVersion = 6;
+
+// The objects that ExportBaseVersion creates for the exports after it.
+struct ModuleObjects {
+  std::vector<std::string> lines;  // the document set last loaded
+  std::string document_log;        // the writer's entries
+  std::string transfer_log;        // the workflows' entries
+  std::string firmware_log;        // the third transfer stream
+  std::vector<std::string>
+      program_folder_files;  // names in the host's program folder
+};
+
+class Plugin {
+ public:
+  // `update_check` null: the check that does nothing.
+  explicit Plugin(Platform& platform, UpdateCheck* update_check = nullptr);
+  Plugin(const Plugin&) = delete;
+  Plugin& operator=(const Plugin&) = delete;
+  ~Plugin();
+
+  // Each export's work; the exports catch what escapes.
+  void TovaluName(char** variable);
+  int32_t BaseVersion();
+  void EditorInformation(uint8_t* editor_information);
+  void EIFromSettings(int32_t work_copy, uint8_t* editor_information);
+  bool OpenFile(std::string_view file_name, uint8_t* host_context,
+                int32_t work_copy);
+  void SaveToFile(std::string_view file_name, uint8_t* host_context,
+                  int32_t work_copy);
+  int32_t LoadSat(uint8_t* host_context, int32_t mode);
+  void SaveSat(uint8_t* host_context, int32_t work_copy);
+  bool CheckSat();
+  void Read(const TransferArguments& arguments);
+  void Write(const TransferArguments& arguments);
+  void Convert(uint8_t* host_context, int32_t tolerance, void* message_form);
+  void DefaultChannelParams(const uint8_t* source, uint8_t* destination);
+
+  Platform& platform() { return platform_; }
+  UpdateCheck& update_check() { return *update_check_; }
+  // Null until the first BaseVersion.
+  ModuleObjects* module_objects() { return module_objects_.get(); }
+  // The host build remembered from the last export that took a HostContext.
+  std::optional<int> remembered_host_build() const {
+    return remembered_host_build_;
+  }
+
+ private:
+  Platform& platform_;
+  UpdateCheck* update_check_;
+  std::unique_ptr<ModuleObjects> module_objects_;
+  std::optional<int> remembered_host_build_;
+};
+
+}  // namespace tovalu
+
+#endif  // TOVALU_PLUGIN_PLUGIN_H_

@@ -1,0 +1,54 @@
+// stc: a command-line host for the TovaluSTC plug-in.
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "host/host_session.h"
+
+namespace {
+
+void Usage(std::FILE* stream) {
+  std::fprintf(stream,
+               "usage: stc [--plugin LIBRARY] COMMAND\n"
+               "commands:\n"
+               "  version   load the plug-in and print its name and interface "
+               "version\n");
+}
+
+bool HandleVersion(tovalu::host::HostSession& session) {
+  const std::string name = session.PluginName();
+  const int version = session.InterfaceVersion();
+  std::printf("%s, interface version %d\n", name.c_str(), version);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string plugin = TOVALU_DEFAULT_PLUGIN;
+  int arg = 1;
+  if (arg + 1 < argc && std::strcmp(argv[arg], "--plugin") == 0) {
+    plugin = argv[arg + 1];
+    arg += 2;
+  }
+  if (arg >= argc) {
+    Usage(stderr);
+    return 1;
+  }
+  const std::string command = argv[arg];
+  if (command == "--help" || command == "help") {
+    Usage(stdout);
+    return 0;
+  }
+  try {
+    tovalu::host::HostSession session(plugin);
+    if (command == "version") return HandleVersion(session) ? 0 : 1;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "stc: %s\n", error.what());
+    return 1;
+  }
+  std::fprintf(stderr, "stc: unknown command '%s'\n", command.c_str());
+  Usage(stderr);
+  return 1;
+}
