@@ -3,6 +3,7 @@
 // thunks of exports_i686.S call them under their Tovalu-prefixed names.
 #include <cstdint>
 #include <exception>
+#include <optional>
 
 #include "hostrt/host_memory.h"
 #include "hostrt/host_string.h"
@@ -159,10 +160,9 @@ TOVALU_EXPORT void TOVALU_NAME(ExportSetMemoryManager)(
       tovalu::hostrt::UseMemory(nullptr);
       return;
     }
-    static tovalu::hostrt::HostMemoryFunctions* functions = nullptr;
-    delete functions;
-    functions =
-        new tovalu::hostrt::HostMemoryFunctions(get_mem, free_mem, realloc_mem);
-    tovalu::hostrt::UseMemory(functions);
+    // One adapter, re-seated in place: the memory in use keeps pointing at it.
+    static std::optional<tovalu::hostrt::HostMemoryFunctions> functions;
+    functions.emplace(get_mem, free_mem, realloc_mem);
+    tovalu::hostrt::UseMemory(&*functions);
   });
 }
