@@ -35,7 +35,7 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get update -q
     touch /var/lib/apt/lists/.tovalu-updated
   fi
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 }
 
 build_native() {
