@@ -18,7 +18,12 @@ void Plugin::TovaluName(char** variable) {
 }
 
 int32_t Plugin::BaseVersion() {
-  if (!module_objects_) module_objects_ = std::make_unique<ModuleObjects>();
+  if (!module_objects_) {
+    module_objects_ = std::make_unique<ModuleObjects>();
+    module_objects_->document_log.Create();
+    module_objects_->transfer_log.Create();
+    module_objects_->firmware_log.Create();
+  }
   return kInterfaceVersion;
 }
 

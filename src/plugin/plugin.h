@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "plugin/transfer_arguments.h"
+#include "support/log.h"
 #include "support/update_check.h"
 
 namespace tovalu {
@@ -23,9 +24,9 @@ inline constexpr int32_t kInterfaceVersion = 6;
 // The objects that ExportBaseVersion creates for the exports after it.
 struct ModuleObjects {
   std::vector<std::string> lines;  // the document set last loaded
-  std::string document_log;        // the writer's entries
-  std::string transfer_log;        // the workflows' entries
-  std::string firmware_log;        // the third transfer stream
+  Log document_log;                // the writer's entries
+  Log transfer_log;                // the workflows' entries
+  Log firmware_log;                // the third transfer stream
   std::vector<std::string>
       program_folder_files;  // names in the host's program folder
 };

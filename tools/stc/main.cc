@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/host_session.h"
+#include "log_command.h"
 
 namespace {
 
@@ -12,8 +13,9 @@ void Usage(std::FILE* stream) {
   std::fprintf(stream,
                "usage: stc [--plugin LIBRARY] COMMAND\n"
                "commands:\n"
-               "  version   load the plug-in and print its name and interface "
-               "version\n");
+               "  version        load the plug-in and print its name and "
+               "interface version\n"
+               "  log FILE.logc  print the text of a compressed log file\n");
 }
 
 bool HandleVersion(tovalu::host::HostSession& session) {
@@ -40,6 +42,13 @@ int main(int argc, char** argv) {
   if (command == "--help" || command == "help") {
     Usage(stdout);
     return 0;
+  }
+  if (command == "log") {
+    if (arg + 2 != argc) {
+      Usage(stderr);
+      return 1;
+    }
+    return tovalu::stc::HandleLog(argv[arg + 1]) ? 0 : 1;
   }
   try {
     tovalu::host::HostSession session(plugin);
