@@ -1,0 +1,126 @@
+// The host context (4,519,011 bytes): the host's own copy of the tables with
+// its smaller limits, the host information area and a few host-owned fields.
+#ifndef TOVALU_PLUGIN_HOST_CONTEXT_LAYOUT_H_
+#define TOVALU_PLUGIN_HOST_CONTEXT_LAYOUT_H_
+
+#include <cstddef>
+#include <cstdint>
+
+#include "plugin/field.h"
+#include "plugin/host_information.h"
+#include "plugin/record_table.h"
+#include "plugin/table_records.h"
+
+namespace tovalu {
+
+struct HostContext {
+  static constexpr std::size_t kSize = 4'519'011;
+};
+
+namespace host_context {
+using ChannelTable = TableLayout<HostContext, ChannelRecord, 0, 8001, true>;
+using TransponderTable =
+    TableLayout<HostContext, TransponderRecord, 3'632'456, 3001, true>;
+using SatelliteTable =
+    TableLayout<HostContext, SatelliteRecord, 3'968'570, 1501, true>;
+using RegionalTable =
+    TableLayout<HostContext, RegionalRecord, 4'340'820, 1501, true>;
+using FavouriteListTable =
+    TableLayout<HostContext, FavouriteListRecord, 4'442'890, 101, true>;
+using ProviderTable =
+    TableLayout<HostContext, ProviderRecord, 4'450'366, 1000, false>;
+using AuxiliaryTable =
+    TableLayout<HostContext, AuxiliaryRecord, 4'518'368, 31, false>;
+
+// The host's user-interface language; it lies inside channel slot 0 and is
+// valid only when LanguageValid is 99 and HostBuild is above 67.
+inline constexpr Field<HostContext, uint8_t, 125> kLanguage{};
+// 32-bit address of the string list of URLs; it takes the place of a 32nd
+// auxiliary record.
+inline constexpr Field<HostContext, uint32_t, 4'518'990> kUrlList{};
+// Host-owned; copied to the settings record's last byte.
+inline constexpr Field<HostContext, uint8_t, 4'519'010> kHostOwnedByte{};
+
+// A TransponderCount the host sets as a marker; the copy to the host keeps it.
+inline constexpr uint16_t kTransponderCountMarker = 12345;
+
+static_assert(ChannelTable::EntryOffset(0) < kLanguage.kOffset &&
+              kLanguage.kOffset < ChannelTable::EntryOffset(1));
+static_assert(ChannelTable::kEnd == TransponderTable::kCountOffset);
+static_assert(TransponderTable::kEnd == SatelliteTable::kCountOffset);
+static_assert(SatelliteTable::EntryOffset(host_information::kSatelliteSlot) ==
+              4'340'572);
+static_assert(SatelliteTable::kEnd == RegionalTable::kCountOffset);
+static_assert(RegionalTable::kEnd == FavouriteListTable::kCountOffset);
+static_assert(FavouriteListTable::kEnd == ProviderTable::kCountOffset);
+static_assert(ProviderTable::kEnd == AuxiliaryTable::kCountOffset);
+static_assert(AuxiliaryTable::kEnd == kUrlList.kOffset);
+// The UrlList place is one auxiliary record long; the host's byte follows it.
+static_assert(kUrlList.kOffset + AuxiliaryRecord::kSize ==
+              kHostOwnedByte.kOffset);
+static_assert(kHostOwnedByte.kOffset + 1 == HostContext::kSize);
+
+// Host-context offsets of the host information fields the plug-in reads there.
+static_assert(SatelliteTable::EntryOffset(1500) +
+                  host_information::kFullChannelCount.kOffset ==
+              4'340'616);
+static_assert(SatelliteTable::EntryOffset(1500) +
+                  host_information::kHostBuild.kOffset ==
+              4'340'636);
+static_assert(SatelliteTable::EntryOffset(1500) +
+                  host_information::kPluginFilled.kOffset ==
+              4'340'683);
+static_assert(SatelliteTable::EntryOffset(1500) +
+                  host_information::kSettingsPointer.kOffset ==
+              4'340'767);
+static_assert(SatelliteTable::EntryOffset(1500) +
+                  host_information::kHostWindow.kOffset ==
+              4'340'771);
+}  // namespace host_context
+
+// A view of a host context at `Byte*`; the caller guarantees its
+// HostContext::kSize bytes. Fields of the record itself are read and written
+// with the inherited Get/Set.
+template <typename Byte = std::uint8_t>
+class HostContextView : public RecordView<HostContext, Byte> {
+  using Base = RecordView<HostContext, Byte>;
+
+ public:
+  using Base::Base;
+
+  [[nodiscard]] Table<host_context::ChannelTable, Byte> Channels() const {
+    return Table<host_context::ChannelTable, Byte>(this->data());
+  }
+  [[nodiscard]] Table<host_context::TransponderTable, Byte> Transponders()
+      const {
+    return Table<host_context::TransponderTable, Byte>(this->data());
+  }
+  [[nodiscard]] Table<host_context::SatelliteTable, Byte> Satellites() const {
+    return Table<host_context::SatelliteTable, Byte>(this->data());
+  }
+  [[nodiscard]] Table<host_context::RegionalTable, Byte> Regionals() const {
+    return Table<host_context::RegionalTable, Byte>(this->data());
+  }
+  [[nodiscard]] Table<host_context::FavouriteListTable, Byte> FavouriteLists()
+      const {
+    return Table<host_context::FavouriteListTable, Byte>(this->data());
+  }
+  [[nodiscard]] Table<host_context::ProviderTable, Byte> Providers() const {
+    return Table<host_context::ProviderTable, Byte>(this->data());
+  }
+  [[nodiscard]] Table<host_context::AuxiliaryTable, Byte> AuxiliaryRecords()
+      const {
+    return Table<host_context::AuxiliaryTable, Byte>(this->data());
+  }
+  [[nodiscard]] RecordView<HostInformationArea, Byte> HostInformation() const {
+    return RecordView<HostInformationArea, Byte>(
+        this->data() + host_context::SatelliteTable::EntryOffset(
+                           host_information::kSatelliteSlot));
+  }
+};
+
+using ConstHostContextView = HostContextView<const std::uint8_t>;
+
+}  // namespace tovalu
+
+#endif  // TOVALU_PLUGIN_HOST_CONTEXT_LAYOUT_H_
