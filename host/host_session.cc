@@ -1,12 +1,20 @@
 // The host's side of the calls.
 #include "host/host_session.h"
 
+#include "hostrt/host_address.h"
 #include "hostrt/host_string.h"
+#include "hostrt/host_string_list.h"
+#include "plugin/settings_layout.h"
 
 namespace tovalu::host {
 
 HostSession::HostSession(const std::string& plugin_path)
     : module_(PluginModule::Load(plugin_path)) {}
+
+HostSession::~HostSession() {
+  for (TovaluStringList* list : url_lists_) hostrt::FreeHostStringList(list);
+  if (!settings_.empty()) hostrt::ForgetHostAddress(settings_.data());
+}
 
 std::string HostSession::PluginName() {
   char* name = nullptr;
@@ -17,5 +25,50 @@ std::string HostSession::PluginName() {
 }
 
 int32_t HostSession::InterfaceVersion() { return module_->BaseVersion(); }
+
+std::span<const uint8_t> HostSession::EditorInformation() {
+  if (editor_information_.empty()) {
+    editor_information_.assign(kEditorInformationSize, 0);
+  }
+  module_->EditorInformation(editor_information_.data());
+  return editor_information_;
+}
+
+void HostSession::AllocateRecords() {
+  if (!host_context_.empty()) return;
+  host_context_.assign(HostContext::kSize, 0);
+  settings_.assign(SettingsRecord::kSize, 0);
+  const HostContextView<> host(host_context_.data());
+  const auto information = host.HostInformation();
+  information.Set(host_information::kHostBuild, kHostBuild);
+  information.Set(host_information::kLanguageValid,
+                  host_information::kLanguageValidMarker);
+  host.Set(host_context::kLanguage, 1);
+  information.Set(host_information::kSettingsPointer,
+                  hostrt::HostAddressOf(settings_.data()));
+}
+
+bool HostSession::OpenFile(const std::string& file_name, int32_t work_copy) {
+  AllocateRecords();
+  char* name = hostrt::NewHostString(file_name);
+  const bool opened = module_->OpenFile(name, host_context_.data(), work_copy);
+  hostrt::ReleaseHostString(name);
+  auto* urls = static_cast<TovaluStringList*>(hostrt::ResolveHostAddress(
+      ConstHostContextView(host_context_.data()).Get(host_context::kUrlList)));
+  if (urls != nullptr && (url_lists_.empty() || url_lists_.back() != urls)) {
+    url_lists_.push_back(urls);
+  }
+  return opened;
+}
+
+std::vector<std::string> HostSession::UrlLines() const {
+  std::vector<std::string> lines;
+  if (url_lists_.empty()) return lines;
+  const TovaluStringList* urls = url_lists_.back();
+  for (int32_t i = 0; i < hostrt::HostStringListCount(urls); ++i) {
+    lines.emplace_back(hostrt::HostStringListLine(urls, i));
+  }
+  return lines;
+}
 
 }  // namespace tovalu::host

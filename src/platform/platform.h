@@ -26,6 +26,20 @@ struct OsVersion {
   std::string release;      // other systems: the kernel's release text
 };
 
+// One entry of a folder listing.
+struct FolderEntry {
+  std::string name;
+  int64_t size = 0;  // bytes; 0 for a folder
+  LocalTime modified;
+  bool is_folder = false;
+};
+
+// The computer's name and its IPv4 addresses in dotted form.
+struct ComputerIdentity {
+  std::string host_name;
+  std::vector<std::string> addresses;
+};
+
 // Paths are 8-bit texts in the system's code page; folder paths given by the
 // core end in PathSeparator(). Methods that can fail throw IoError unless their
 // contract says otherwise.
@@ -56,6 +70,22 @@ class Platform {
   // The separator that ends folder paths: '\\' on Windows, '/' elsewhere.
   virtual char PathSeparator() const = 0;
 
+  // Every entry of a folder as the system lists it ("." and ".." included
+  // where it has them); empty when the folder cannot be listed.
+  virtual std::vector<FolderEntry> ListFolderEntries(
+      const std::string& path) = 0;
+
+  // --- the system's and the running program's folders
+  // The user's documents folder and local application-data folder, without a
+  // trailing separator; empty when the system has none.
+  virtual std::string DocumentsFolder() = 0;
+  virtual std::string LocalAppDataFolder() = 0;
+  // The folder for temporary files, ending in PathSeparator().
+  virtual std::string TempPath() = 0;
+  // The folder of the running program's executable (the host), without a
+  // trailing separator.
+  virtual std::string ExecutableFolder() = 0;
+
   // --- clock
   virtual LocalTime Now() = 0;
 
@@ -66,6 +96,12 @@ class Platform {
   // --- system information
   // nullopt when the system does not give its version.
   virtual std::optional<OsVersion> VersionRecord() = 0;
+  // The processor clock in MHz: measured with the time-stamp counter where the
+  // system allows it, else the system's own report; nullopt when neither
+  // works. May block the calling thread for about half a second.
+  virtual std::optional<double> ProcessorClockMhz() = 0;
+  // nullopt when the system does not give the computer's name.
+  virtual std::optional<ComputerIdentity> Identity() = 0;
 };
 
 }  // namespace tovalu

@@ -10,6 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "document/reader_lists.h"
+#include "editorinfo/editor_information.h"
+#include "editorinfo/field_model.h"
+#include "editorinfo/hooks.h"
+#include "editorinfo/list_limits.h"
+#include "editorinfo/receiver_buffer.h"
+#include "editorinfo/working_folders.h"
 #include "plugin/transfer_arguments.h"
 #include "support/log.h"
 #include "support/update_check.h"
@@ -64,12 +71,48 @@ class Plugin {
   std::optional<int> remembered_host_build() const {
     return remembered_host_build_;
   }
+  void RememberHostBuild(int host_build) { remembered_host_build_ = host_build; }
+
+  // The lists of the set last opened (document/open_file.cc), for the writer.
+  const ReaderLists& reader_lists() const { return reader_lists_; }
+
+  // What ExportEditorInformation sets up (editorinfo/start_up.cc).
+  const Hooks& hooks() const { return hooks_; }
+  TListLimits& list_limits() { return list_limits_; }
+  TSTCSettings& receiver_buffer() { return *receiver_buffer_; }
+  const WorkingFolders& working_folders() const { return working_folders_; }
+  const EditorInformationCopy& editor_information_copy() const {
+    return editor_information_copy_;
+  }
+  // Null until the first start-up.
+  TMyClass* model() { return model_.get(); }
+  // Rebuilds the program-folder file list (DiagnosticList) from the program
+  // folder for a transfer log, once per log; empty before BaseVersion.
+  const std::vector<std::string>& RefreshDiagnosticList();
+
+  // The hooks' targets until the workflows are built.
+  void ReadWorkflow(const TransferArguments& arguments);
+  void WriteWorkflow(const TransferArguments& arguments);
+  // Loads a saved document set into the line list; true when its first line
+  // contains "<?xml".
+  bool LoadDocumentSet(const std::string& file_name);
 
  private:
   Platform& platform_;
   UpdateCheck* update_check_;
   std::unique_ptr<ModuleObjects> module_objects_;
   std::optional<int> remembered_host_build_;
+  Hooks hooks_;
+  TListLimits list_limits_;
+  std::unique_ptr<TSTCSettings> receiver_buffer_ =
+      std::make_unique<TSTCSettings>();
+  WorkingFolders working_folders_;
+  EditorInformationCopy editor_information_copy_;
+  std::unique_ptr<TMyClass> model_;
+  ReaderLists reader_lists_;
+  // The open reads into this copy of the settings record and hands it over
+  // only when the whole set was read; kept to spare the allocation.
+  std::vector<uint8_t> read_scratch_;
 };
 
 }  // namespace tovalu

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "host/host_session.h"
+#include "info_command.h"
 #include "log_command.h"
+#include "open_command.h"
 
 namespace {
 
@@ -15,7 +17,15 @@ void Usage(std::FILE* stream) {
                "commands:\n"
                "  version        load the plug-in and print its name and "
                "interface version\n"
-               "  log FILE.logc  print the text of a compressed log file\n");
+               "  log FILE.logc  print the text of a compressed log file\n"
+               "  info [--first-call] [--dump DIR]\n"
+               "                 print what the host learns from the editor "
+               "information\n"
+               "                 record after a second call (or the first)\n"
+               "  open SET.tvtpp [--channels] [--dump-settings FILE] "
+               "[--dump-host FILE]\n"
+               "                 open a document set as the host does and "
+               "summarise it\n");
 }
 
 bool HandleVersion(tovalu::host::HostSession& session) {
@@ -53,6 +63,16 @@ int main(int argc, char** argv) {
   try {
     tovalu::host::HostSession session(plugin);
     if (command == "version") return HandleVersion(session) ? 0 : 1;
+    if (command == "open") {
+      return tovalu::stc::HandleOpen(session, argc - arg - 1, argv + arg + 1)
+                 ? 0
+                 : 1;
+    }
+    if (command == "info") {
+      return tovalu::stc::HandleInfo(session, argc - arg - 1, argv + arg + 1)
+                 ? 0
+                 : 1;
+    }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "stc: %s\n", error.what());
     return 1;

@@ -18,7 +18,22 @@ std::string ParentOf(const std::string& path) {
 
 }  // namespace
 
+FakePlatform::FakePlatform() {
+  AddFolderChain(documents_folder);
+  AddFolderChain(local_app_data_folder);
+  AddFolderChain(temp_path);
+  AddFolderChain(executable_folder);
+}
+
+void FakePlatform::AddFolderChain(const std::string& path) {
+  for (std::string folder = WithoutTrailingSeparator(path);
+       !folder.empty() && folder != "/"; folder = ParentOf(folder)) {
+    folders.insert(folder);
+  }
+}
+
 bool FakePlatform::PathExists(const std::string& path) {
+  path_queries.push_back(path);
   return files.contains(path) ||
          folders.contains(WithoutTrailingSeparator(path));
 }
@@ -74,6 +89,26 @@ std::vector<std::string> FakePlatform::ListFolder(const std::string& path) {
   for (const auto& [file, bytes] : files) add_child(file);
   for (const auto& folder : folders) add_child(folder);
   return names;
+}
+
+std::vector<FolderEntry> FakePlatform::ListFolderEntries(
+    const std::string& path) {
+  const std::string folder = WithoutTrailingSeparator(path);
+  std::vector<FolderEntry> entries;
+  if (!folders.contains(folder)) return entries;
+  for (const std::string& name : ListFolder(folder)) {
+    const std::string full = folder + "/" + name;
+    FolderEntry entry;
+    entry.name = name;
+    const auto file = files.find(full);
+    entry.is_folder = file == files.end();
+    entry.size =
+        entry.is_folder ? 0 : static_cast<int64_t>(file->second.size());
+    const auto time = modified.find(full);
+    entry.modified = time != modified.end() ? time->second : now;
+    entries.push_back(std::move(entry));
+  }
+  return entries;
 }
 
 }  // namespace tovalu

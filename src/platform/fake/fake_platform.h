@@ -14,6 +14,9 @@ namespace tovalu {
 
 class FakePlatform : public Platform {
  public:
+  // The folders below exist from the start, their parents included.
+  FakePlatform();
+
   bool PathExists(const std::string& path) override;
   std::optional<std::string> ReadWholeFile(const std::string& path) override;
   void WriteWholeFile(const std::string& path, std::string_view bytes) override;
@@ -21,12 +24,26 @@ class FakePlatform : public Platform {
   bool RemoveFile(const std::string& path) override;
   bool MakeFolder(const std::string& path) override;
   std::vector<std::string> ListFolder(const std::string& path) override;
+  // Files take their time from `modified` (else `now`).
+  std::vector<FolderEntry> ListFolderEntries(const std::string& path) override;
   char PathSeparator() const override { return '/'; }
+  std::string DocumentsFolder() override { return documents_folder; }
+  std::string LocalAppDataFolder() override { return local_app_data_folder; }
+  std::string TempPath() override { return temp_path; }
+  std::string ExecutableFolder() override { return executable_folder; }
   LocalTime Now() override { return now; }
   void ShowMessage(const std::string& text) override {
     messages.push_back(text);
   }
   std::optional<OsVersion> VersionRecord() override { return version; }
+  std::optional<double> ProcessorClockMhz() override {
+    ++clock_measurements;
+    return processor_clock_mhz;
+  }
+  std::optional<ComputerIdentity> Identity() override { return identity; }
+
+  // Adds `path` and every folder above it.
+  void AddFolderChain(const std::string& path);
 
   // Scripted state, open to the test.
   std::map<std::string, std::string> files;  // path -> bytes
@@ -35,7 +52,17 @@ class FakePlatform : public Platform {
   std::set<std::string> unreadable;  // reads of these paths fail
   LocalTime now{2026, 12, 12, 14, 3, 7, 45};
   std::optional<OsVersion> version = OsVersion{10, 0, 19045, 2, "", ""};
-  std::vector<std::string> messages;  // every ShowMessage text
+  std::vector<std::string> messages;          // every ShowMessage text
+  std::vector<std::string> path_queries;      // every PathExists path
+  std::map<std::string, LocalTime> modified;  // path -> modification time
+  std::string documents_folder = "/home/user/Documents";
+  std::string local_app_data_folder = "/home/user/.local/share";
+  std::string temp_path = "/tmp/";  // ends in the separator
+  std::string executable_folder = "/opt/tovalu";
+  std::optional<double> processor_clock_mhz = 2394.5;
+  int clock_measurements = 0;  // ProcessorClockMhz calls
+  std::optional<ComputerIdentity> identity =
+      ComputerIdentity{"stc-test", {"192.168.17.4"}};
 };
 
 }  // namespace tovalu

@@ -15,11 +15,25 @@ class PosixPlatform : public Platform {
   bool RemoveFile(const std::string& path) override;
   bool MakeFolder(const std::string& path) override;
   std::vector<std::string> ListFolder(const std::string& path) override;
+  std::vector<FolderEntry> ListFolderEntries(const std::string& path) override;
   char PathSeparator() const override { return '/'; }
+  // XDG_DOCUMENTS_DIR of user-dirs.dirs, else $HOME/Documents.
+  std::string DocumentsFolder() override;
+  // $XDG_DATA_HOME, else $HOME/.local/share.
+  std::string LocalAppDataFolder() override;
+  // $TMPDIR, else /tmp.
+  std::string TempPath() override;
+  // The folder of /proc/self/exe.
+  std::string ExecutableFolder() override;
   LocalTime Now() override;
   // Writes the text to standard error: the terminal's message box.
   void ShowMessage(const std::string& text) override;
   std::optional<OsVersion> VersionRecord() override;
+  // "cpu MHz" of /proc/cpuinfo: user programs get no steady time-stamp
+  // counter here.
+  std::optional<double> ProcessorClockMhz() override;
+  // The host name and the IPv4 addresses of the interfaces, loopback aside.
+  std::optional<ComputerIdentity> Identity() override;
 };
 
 }  // namespace tovalu

@@ -1,0 +1,210 @@
+// ExportOpenFile on generated sets, beside two baselines in the same run:
+// the floor (reading and splitting the same files and clearing the settings
+// record) and the same open with its lookups as linear searches. Prints the
+// ratios at the end.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "document/document_reader.h"
+#include "document/document_set.h"
+#include "document/line_split.h"
+#include "editorinfo/editor_information.h"
+#include "hostrt/host_address.h"
+#include "hostrt/host_string_list.h"
+#include "platform/system_platform.h"
+#include "plugin/plugin.h"
+#include "plugin/record_copy.h"
+#include "set_generator.h"
+
+namespace tovalu::bench {
+namespace {
+
+constexpr int32_t kWorkCopy = 9;
+constexpr int64_t kSizes[] = {2000, 20000};
+
+// The TV file of a generated set of `channels` items, written once.
+const std::string& SetPath(int64_t channels) {
+  static std::map<int64_t, std::string> paths;
+  auto [entry, added] = paths.try_emplace(channels);
+  if (added) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "tovalu_bench";
+    std::filesystem::create_directories(folder);
+    const std::string base =
+        (folder / ("set" + std::to_string(channels))).string();
+    SetShape shape;
+    shape.channels = static_cast<int>(channels);
+    shape.transponders = static_cast<int>(channels / 2);
+    const GeneratedSet set = GenerateSet(shape);
+    std::ofstream(base + ".tvtpp", std::ios::binary) << set.tv;
+    std::ofstream(base + ".rdtpp", std::ios::binary) << set.radio;
+    std::ofstream(base + ".lktpp", std::ios::binary) << set.links;
+    entry->second = base + ".tvtpp";
+  }
+  return entry->second;
+}
+
+// A host with its records and a started plug-in.
+class Host {
+ public:
+  Host()
+      : plugin_(SystemPlatform()),
+        info_(TEditorInformation::kSize),
+        host_(HostContext::kSize),
+        settings_(SettingsRecord::kSize) {
+    plugin_.BaseVersion();
+    plugin_.EditorInformation(info_.data());
+    const HostContextView<> host(host_.data());
+    host.HostInformation().Set(host_information::kHostBuild, 250);
+    host.HostInformation().Set(host_information::kSettingsPointer,
+                               hostrt::HostAddressOf(settings_.data()));
+  }
+  ~Host() {
+    FreeUrlList();
+    ClearEditorInformation(info_.data());
+    hostrt::ForgetHostAddress(settings_.data());
+  }
+
+  bool Open(const std::string& path) {
+    return plugin_.OpenFile(path, host_.data(), kWorkCopy);
+  }
+  void FreeUrlList() {
+    const HostContextView<> host(host_.data());
+    hostrt::FreeHostStringList(static_cast<TovaluStringList*>(
+        hostrt::ResolveHostAddress(host.Get(host_context::kUrlList))));
+    host.Set(host_context::kUrlList, 0);
+  }
+  Plugin& plugin() { return plugin_; }
+  uint8_t* host() { return host_.data(); }
+  uint8_t* settings() { return settings_.data(); }
+
+ private:
+  Plugin plugin_;
+  std::vector<uint8_t> info_, host_, settings_;
+};
+
+void BM_Floor(benchmark::State& state) {
+  const std::string& path = SetPath(state.range(0));
+  Platform& platform = SystemPlatform();
+  std::vector<uint8_t> record(SettingsRecord::kSize);
+  for (auto _ : state) {
+    const std::string tv = *platform.ReadWholeFile(path);
+    const std::string radio =
+        *platform.ReadWholeFile(ChangeExtension(path, ".rdtpp"));
+    const std::string links =
+        *platform.ReadWholeFile(ChangeExtension(path, ".lktpp"));
+    std::vector<std::string_view> lines;
+    lines.reserve((tv.size() + radio.size() + links.size()) / 30);
+    SplitLines(tv, lines);
+    SplitLines(radio, lines);
+    SplitLines(links, lines);
+    std::memset(record.data(), 0, record.size());
+    benchmark::DoNotOptimize(lines.data());
+    benchmark::DoNotOptimize(record.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_ExportOpenFile(benchmark::State& state) {
+  const std::string& path = SetPath(state.range(0));
+  Host host;
+  for (auto _ : state) {
+    if (!host.Open(path)) {
+      state.SkipWithError("the generated set did not open");
+      break;
+    }
+    state.PauseTiming();
+    host.FreeUrlList();
+    state.ResumeTiming();
+  }
+  state.counters["channels"] = static_cast<double>(
+      ConstSettingsRecordView(host.settings()).Channels().Count());
+  state.counters["transponders"] = static_cast<double>(
+      ConstSettingsRecordView(host.settings()).Transponders().Count());
+}
+
+// The open's steps with linear lookups: load, read, work copy, hand-over.
+void BM_OpenWithLinearLookups(benchmark::State& state) {
+  const std::string& path = SetPath(state.range(0));
+  Host host;
+  Platform& platform = SystemPlatform();
+  const std::string work_copy =
+      WorkCopyPath(host.plugin().working_folders().TempFolder, kWorkCopy);
+  std::vector<uint8_t> scratch(SettingsRecord::kSize);
+  BackCopyFields fields;
+  fields.modulation = true;
+  fields.delivery_system = true;
+  for (auto _ : state) {
+    const DocumentSet set = LoadDocumentSet(platform, path);
+    const ReadOutcome outcome =
+        ReadDocumentSet(set.lines(), SettingsRecordView<>(scratch.data()),
+                        fields, LookupMode::kLinear);
+    SaveLines(platform, work_copy, set.lines());
+    std::memcpy(host.settings(), scratch.data(), scratch.size());
+    CopySettingsToHost(HostContextView<>(host.host()),
+                       SettingsRecordView<>(host.settings()));
+    benchmark::DoNotOptimize(outcome.transponder_keys.data());
+  }
+}
+
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+  for (const int64_t size : kSizes) benchmark->Arg(size);
+  benchmark->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_Floor)->Apply(Sizes);
+BENCHMARK(BM_ExportOpenFile)->Apply(Sizes);
+BENCHMARK(BM_OpenWithLinearLookups)->Apply(Sizes)->Iterations(3);
+
+// Keeps each run's real time so that the ratios can follow the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (!run.error_occurred) {
+        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      }
+    }
+  }
+  void PrintRatios() const {
+    for (const int64_t size : kSizes) {
+      const std::string arg = "/" + std::to_string(size);
+      const auto floor = times_.find("BM_Floor" + arg);
+      const auto open = times_.find("BM_ExportOpenFile" + arg);
+      const auto linear = times_.find("BM_OpenWithLinearLookups" + arg);
+      if (floor == times_.end() || open == times_.end()) continue;
+      std::printf("%6lld channels: open %.2f ms = %.2f x the floor (%.2f ms)",
+                  static_cast<long long>(size), open->second,
+                  open->second / floor->second, floor->second);
+      if (linear != times_.end()) {
+        std::printf("; linear lookups %.2f ms = %.1f x the open",
+                    linear->second, linear->second / open->second);
+      }
+      std::printf("\n");
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+}  // namespace tovalu::bench
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  tovalu::bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,20 @@
+#include "document/document_reader.h"
+
+#include "plugin/delivery_systems.h"
+
+namespace tovalu {
+
+ReadOutcome ReadDocumentSet(std::span<const std::string_view> lines,
+                            SettingsRecordView<> settings,
+                            const BackCopyFields& fields, LookupMode mode) {
+  ReadOutcome outcome;
+  outcome.walk = WalkDocumentSet(lines, settings, mode);
+  if (outcome.refused()) return outcome;
+  outcome.transponder_keys = BuildTransponders(settings, mode);
+  CopyFrequencyFractions(settings);
+  outcome.problem = CopyTransponderData(settings, fields);
+  WriteDeliverySystemRecords(settings);
+  return outcome;
+}
+
+}  // namespace tovalu

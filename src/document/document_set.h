@@ -1,0 +1,83 @@
+// A receiver's document set (the TV file and its ".rdtpp" radio and ".lktpp"
+// links companions) loaded as one list of lines, and the combined work copy
+// that keeps those lines for a later write.
+#ifndef TOVALU_DOCUMENT_DOCUMENT_SET_H_
+#define TOVALU_DOCUMENT_DOCUMENT_SET_H_
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tovalu {
+
+class Platform;
+
+// The lines that announce the radio and the links document in the combined
+// lines.
+inline constexpr std::string_view kRadioFileLine = "RadioFile";
+inline constexpr std::string_view kIpFileLine = "IpFile";
+inline constexpr std::string_view kXmlMark = "<?xml";
+
+// The combined lines of a set: every line of the TV file, then "RadioFile" and
+// the radio file's lines when it has any, then "IpFile" and the links file's
+// lines when it has any. The lines are views into the set's own copy of the
+// files and stay valid while the set lives (moves included).
+class DocumentSet {
+ public:
+  DocumentSet() = default;
+  DocumentSet(DocumentSet&&) = default;
+  DocumentSet& operator=(DocumentSet&&) = default;
+  DocumentSet(const DocumentSet&) = delete;
+  DocumentSet& operator=(const DocumentSet&) = delete;
+
+  const std::vector<std::string_view>& lines() const { return lines_; }
+  // True when the TV file's first line contains "<?xml".
+  bool declared() const { return declared_; }
+  // The lines as one text, each ended by CR LF: the combined work copy.
+  std::string CombinedText() const;
+
+  // Builds a set from the files' bytes; an empty companion adds no lines.
+  static DocumentSet FromFiles(std::string tv, std::string radio,
+                               std::string links);
+
+ private:
+  std::vector<std::string> files_;  // its elements never move
+  std::vector<std::string_view> lines_;
+  // Where each file's lines (its separator line first) end in lines_.
+  std::array<std::size_t, 3> file_line_ends_{};
+  bool declared_ = false;
+};
+
+// `path` with its extension (from the last "." of the file name on) replaced
+// by `extension`, or with `extension` added when it has none.
+[[nodiscard]] std::string ChangeExtension(std::string_view path,
+                                          std::string_view extension);
+
+// Loads the set whose TV file is `file_name`; the companions are read when
+// they exist. Throws IoError when the TV file is missing or a file cannot be
+// read.
+[[nodiscard]] DocumentSet LoadDocumentSet(Platform& platform,
+                                          const std::string& file_name);
+
+// The same, into a line list of owned texts; true when the TV file's first
+// line contains "<?xml".
+bool LoadDocumentSet(Platform& platform, const std::string& file_name,
+                     std::vector<std::string>& line_list);
+
+// `temp_folder` + "TovaluSTC" + the number in decimal + ".tmp".
+[[nodiscard]] std::string WorkCopyPath(std::string_view temp_folder,
+                                       int32_t work_copy);
+
+// The lines as one text, each ended by CR LF.
+[[nodiscard]] std::string JoinLines(const std::vector<std::string_view>& lines);
+
+// Replaces the file at `path` with `text`. A failed write leaves an earlier
+// file at `path` as it was.
+void SaveText(Platform& platform, const std::string& path,
+              std::string_view text);
+
+}  // namespace tovalu
+
+#endif  // TOVALU_DOCUMENT_DOCUMENT_SET_H_

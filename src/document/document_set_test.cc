@@ -1,0 +1,111 @@
+#include "document/document_set.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/fake/fake_platform.h"
+#include "support/errors.h"
+
+namespace tovalu {
+namespace {
+
+using Lines = std::vector<std::string_view>;
+
+TEST(ChangeExtension, ReplacesTheFileNamesExtension) {
+  EXPECT_EQ(ChangeExtension("/a/set.tvtpp", ".rdtpp"), "/a/set.rdtpp");
+  EXPECT_EQ(ChangeExtension("/a/set.x.tvtpp", ".lktpp"), "/a/set.x.lktpp");
+  EXPECT_EQ(ChangeExtension("/a.b/set", ".rdtpp"), "/a.b/set.rdtpp");
+  EXPECT_EQ(ChangeExtension("C:\\a.b\\set", ".rdtpp"), "C:\\a.b\\set.rdtpp");
+}
+
+class DocumentSetTest : public testing::Test {
+ protected:
+  FakePlatform platform_;
+};
+
+TEST_F(DocumentSetTest, CombinesTheThreeFiles) {
+  platform_.files["/s/x.tvtpp"] = "<?xml v?>\r\n<TDocument>\r\n";
+  platform_.files["/s/x.rdtpp"] = "<?xml r?>\r\nR";  // last line without end
+  platform_.files["/s/x.lktpp"] = "L\nM\n";
+  const DocumentSet set = LoadDocumentSet(platform_, "/s/x.tvtpp");
+  EXPECT_TRUE(set.declared());
+  EXPECT_EQ(set.lines(), (Lines{"<?xml v?>", "<TDocument>", "RadioFile",
+                                "<?xml r?>", "R", "IpFile", "L", "M"}));
+}
+
+TEST_F(DocumentSetTest, SeparatorsOnlyForCompanionsWithLines) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> radio, links;
+    Lines lines;
+  } const cases[] = {
+      {"only the TV file", std::nullopt, std::nullopt, {"<?xml?>"}},
+      {"empty companions", "", "", {"<?xml?>"}},
+      {"only links", std::nullopt, "L", {"<?xml?>", "IpFile", "L"}},
+      {"radio of one empty line",
+       "\r\n",
+       std::nullopt,
+       {"<?xml?>", "RadioFile", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform_.files.clear();
+    platform_.files["/x.tvtpp"] = "<?xml?>\r\n";
+    if (c.radio) platform_.files["/x.rdtpp"] = *c.radio;
+    if (c.links) platform_.files["/x.lktpp"] = *c.links;
+    EXPECT_EQ(LoadDocumentSet(platform_, "/x.tvtpp").lines(), c.lines);
+  }
+}
+
+TEST_F(DocumentSetTest, DeclaredOnlyWhenTheFirstTvLineHasTheXmlMark) {
+  platform_.files["/x.tvtpp"] = "<TDocument>\r\n<?xml?>\r\n";
+  EXPECT_FALSE(LoadDocumentSet(platform_, "/x.tvtpp").declared());
+  platform_.files["/x.tvtpp"] = "";
+  platform_.files["/x.rdtpp"] = "<?xml?>\r\n";
+  EXPECT_FALSE(LoadDocumentSet(platform_, "/x.tvtpp").declared());
+}
+
+TEST_F(DocumentSetTest, MissingOrUnreadableFilesThrow) {
+  EXPECT_THROW((void)LoadDocumentSet(platform_, "/none.tvtpp"), IoError);
+  platform_.files["/x.tvtpp"] = "<?xml?>";
+  platform_.files["/x.rdtpp"] = "R";
+  platform_.unreadable.insert("/x.rdtpp");
+  EXPECT_THROW((void)LoadDocumentSet(platform_, "/x.tvtpp"), IoError);
+}
+
+TEST_F(DocumentSetTest, LinesSurviveAMove) {
+  platform_.files["/x.tvtpp"] = "<?xml?>\r\nab\r\n";  // short: held inline
+  DocumentSet first = LoadDocumentSet(platform_, "/x.tvtpp");
+  const DocumentSet moved = std::move(first);
+  EXPECT_EQ(moved.lines(), (Lines{"<?xml?>", "ab"}));
+}
+
+TEST_F(DocumentSetTest, FillsAnOwnedLineList) {
+  platform_.files["/x.tvtpp"] = "<?xml?>\r\nA";
+  platform_.files["/x.rdtpp"] = "B";
+  std::vector<std::string> line_list = {"old"};
+  EXPECT_TRUE(LoadDocumentSet(platform_, "/x.tvtpp", line_list));
+  EXPECT_EQ(line_list,
+            (std::vector<std::string>{"<?xml?>", "A", "RadioFile", "B"}));
+}
+
+TEST(WorkCopy, PathAndText) {
+  EXPECT_EQ(WorkCopyPath("/tmp/Tovalu/", 7), "/tmp/Tovalu/TovaluSTC7.tmp");
+  EXPECT_EQ(WorkCopyPath("", 0), "TovaluSTC0.tmp");
+  EXPECT_EQ(JoinLines({"a", "", "b"}), "a\r\n\r\nb\r\n");
+  EXPECT_EQ(JoinLines({}), "");
+}
+
+TEST_F(DocumentSetTest, SaveLinesReplacesTheFileOrLeavesItAlone) {
+  platform_.folders.insert("/t");
+  platform_.files["/t/w.tmp"] = "old";
+  SaveLines(platform_, "/t/w.tmp", {"a", "b"});
+  EXPECT_EQ(platform_.files["/t/w.tmp"], "a\r\nb\r\n");
+
+  platform_.unwritable.insert("/t/w.tmp");  // the rename onto it fails
+  EXPECT_THROW(SaveLines(platform_, "/t/w.tmp", {"c"}), IoError);
+  EXPECT_EQ(platform_.files["/t/w.tmp"], "a\r\nb\r\n");
+  EXPECT_FALSE(platform_.files.contains("/t/w.tmp.new"));
+}
+
+}  // namespace
+}  // namespace tovalu

@@ -1,0 +1,440 @@
+// The element rules applied line by line. Lookups that the format defines as
+// "the first entry with this text" are hash maps that keep the first entry.
+#include "document/document_walk.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <optional>
+
+#include "document/decimal.h"
+#include "document/element_rules.h"
+#include "document/element_scan.h"
+#include "document/first_match_index.h"
+#include "document/fixed_satellites.h"
+#include "document/text_conversion.h"
+#include "plugin/fixed_text.h"
+#include "plugin/list_positions.h"
+
+namespace tovalu {
+namespace {
+
+constexpr uint16_t kMaxProviders = 1000;
+constexpr uint16_t kMaxRegionals = 1500;
+constexpr int32_t kHighestListId = 99;  // list L = id + 1, 1 to 100
+
+constexpr uint8_t kTvServiceType = 1;
+constexpr uint8_t kRadioServiceType = 2;
+constexpr uint8_t kInternetLink = 12;  // DeliverySystem
+constexpr uint8_t kCableSystem = 2;
+constexpr uint8_t kDvbElement = 1;  // ServiceElementType
+constexpr uint8_t kAprioElement = 2;
+
+constexpr uint8_t kListSeparator = 0xFF;  // between a list's TV and radio name
+
+// The delivery-system code of an msys text.
+std::optional<uint8_t> DeliverySystemOf(std::string_view msys) {
+  if (msys == "dvb-s") return 0;
+  if (msys == "dvb-s2") return 9;
+  if (msys == "dvb-t") return 1;
+  if (msys == "dvb-t2") return 10;
+  if (msys == "dvb-c") return 2;
+  return std::nullopt;
+}
+
+uint8_t ModulationOf(std::string_view mod) {
+  if (mod == "256") return 12;
+  if (mod == "128") return 11;
+  if (mod == "64") return 10;
+  if (mod == "32") return 9;
+  if (mod == "16") return 8;
+  return 0;
+}
+
+constexpr RuleSet kItemStarts = RuleBit(ElementRule::kTvService) |
+                                RuleBit(ElementRule::kLink) |
+                                RuleBit(ElementRule::kRadioService);
+
+// True when a text that parses as a number is written as the id map writes
+// its keys (no "+", no leading zero, no "-0"), so that only such a ref finds
+// its item.
+bool IsPlainDecimal(std::string_view text) {
+  if (text.front() == '+') return false;
+  const bool negative = text.front() == '-';
+  const std::string_view digits = negative ? text.substr(1) : text;
+  if (digits.size() > 1 && digits.front() == '0') return false;
+  return !(negative && digits == "0");
+}
+
+class DocumentWalk {
+ public:
+  DocumentWalk(SettingsRecordView<> settings, LookupMode mode)
+      : settings_(settings),
+        channels_(settings.Channels()),
+        satellites_(settings.Satellites()),
+        regionals_(settings.Regionals()),
+        lists_(settings.FavouriteLists()),
+        providers_(settings.Providers()),
+        id_map_(mode),
+        satellite_keys_(mode),
+        provider_names_(mode),
+        regional_places_(mode),
+        genre_places_(mode) {}
+
+  WalkResult Run(std::span<const std::string_view> lines) {
+    settings_.Clear();
+    StoreFixedSatellites(settings_);
+    for (std::string_view line : lines) ApplyRules(line, MatchRules(line));
+    result_.item_count = items_;
+    return std::move(result_);
+  }
+
+ private:
+  // The element content of the current line, found once per line.
+  std::string_view Content() {
+    if (!content_) content_ = ElementText(line_).content;
+    return *content_;
+  }
+  // The channel the rules change: the one most recently started. Rules met
+  // before the first item change a spare record that is never stored.
+  Channel Current() {
+    if (items_ == 0) return Channel(spare_channel_.data());
+    return channels_[items_];
+  }
+
+  void ApplyRules(std::string_view line, RuleSet rules) {
+    line_ = line;
+    content_.reset();
+    for (; rules != 0; rules &= rules - 1) {
+      if (items_ > kMaxChannels) {
+        // The set is refused in the end; only its items are still counted.
+        items_ += static_cast<uint32_t>(std::popcount(rules & kItemStarts));
+        return;
+      }
+      ApplyRule(static_cast<ElementRule>(std::countr_zero(rules)));
+    }
+  }
+
+  void ApplyRule(ElementRule rule);
+  bool StartChannel(uint8_t service_type);
+  void ReadItemAttributes(Channel channel, bool with_epg);
+  std::string ApplyTypeRule(Channel channel);
+  void ApplySatelliteRule(Channel channel);
+  void ApplyListRule();
+  void ApplyRefRule();
+  void ApplyProviderRule(Channel channel);
+  void ApplyRegionalRule(Channel channel);
+  void ApplyGenresRule(Channel channel);
+
+  SettingsRecordView<> settings_;
+  Table<settings_record::ChannelTable> channels_;
+  Table<settings_record::SatelliteTable> satellites_;
+  Table<settings_record::RegionalTable> regionals_;
+  Table<settings_record::FavouriteListTable> lists_;
+  Table<settings_record::ProviderTable> providers_;
+  std::array<uint8_t, ChannelRecord::kSize> spare_channel_{};
+
+  std::string_view line_;
+  std::optional<std::string_view> content_;
+
+  WalkResult result_;
+  uint32_t items_ = 0;  // item starts; the channel count while within limits
+  bool tv_names_ = true;
+  bool radio_names_ = false;
+  uint16_t list_ = 0;                // the current favourite list L; 0 = none
+  uint32_t position_ = 0;            // the position counter over the whole set
+  FirstMatchIndex<int32_t> id_map_;  // EntryId -> channel
+  // The satellites' position texts (the key "satellite" is appended to in
+  // the format adds nothing) -> entry.
+  FirstMatchIndex<std::string> satellite_keys_;
+  FirstMatchIndex<std::string> provider_names_;   // -> provider entry
+  FirstMatchIndex<std::string> regional_places_;  // -> regional entry
+  FirstMatchIndex<std::string> genre_places_;     // -> genre number
+};
+
+void DocumentWalk::ApplyRule(ElementRule rule) {
+  switch (rule) {
+    case ElementRule::kXmlDeclaration:
+      result_.xml_declaration = line_;
+      return;
+    case ElementRule::kTvService:
+      if (StartChannel(kTvServiceType)) {
+        ReadItemAttributes(Current(), /*with_epg=*/true);
+        if (!ApplyTypeRule(Current()).empty()) result_.lists.typed_style = true;
+      }
+      return;
+    case ElementRule::kLink:
+      if (StartChannel(kTvServiceType)) {
+        const Channel channel = Current();
+        channel.Set(channel::kDeliverySystem, kInternetLink);
+        channel.Set(channel::kSatelliteIndex, kInternetSatellite);
+        channel.Set(channel::kTransponderIndex, 0);
+        ReadItemAttributes(channel, /*with_epg=*/false);
+        channel.Set(channel::kHideUrl,
+                    AttributeValue(line_, "hideURL") == "true" ? 1 : 0);
+        if (!ApplyTypeRule(channel).empty()) result_.lists.typed_style = true;
+      }
+      return;
+    case ElementRule::kRadioFile:
+      radio_names_ = true;
+      tv_names_ = false;
+      return;
+    case ElementRule::kIpFile:
+      radio_names_ = tv_names_ = false;
+      return;
+    case ElementRule::kRadioService:
+      if (StartChannel(kRadioServiceType)) {
+        ReadItemAttributes(Current(), /*with_epg=*/true);
+        (void)ApplyTypeRule(Current());
+        radio_names_ = true;
+      }
+      return;
+    case ElementRule::kName:
+    case ElementRule::kTitle:
+      StoreFixedText(TextFromUtf8(Content()), Current().Bytes(channel::kName));
+      return;
+    case ElementRule::kUrl:
+      result_.lists.urls.push_back(TextFromUtf8(Content()));
+      Current().Set(channel::kServiceId, result_.lists.urls.size());
+      return;
+    case ElementRule::kSid:
+      Current().Set(channel::kServiceId, DecimalOrThrow(Content(), "sid"));
+      return;
+    case ElementRule::kMsys:
+      if (const auto system = DeliverySystemOf(Content())) {
+        Current().Set(channel::kDeliverySystem, *system);
+      }
+      return;
+    case ElementRule::kSymRate:
+      Current().Set(channel::kSymbolRate, DecimalOrThrow(Content(), "symRate"));
+      return;
+    case ElementRule::kPlpId:
+      Current().Set(channel::kPlpId, DecimalOrThrow(Content(), "plpid"));
+      return;
+    case ElementRule::kType:
+      if (Content() == "website") Current().Set(channel::kIsWebsite, 1);
+      return;
+    case ElementRule::kTransponderFreq:
+      Current().Set(channel::kFrequency,
+                    DecimalOrThrow(Content(), "transponderFreq"));
+      return;
+    case ElementRule::kFreq: {
+      const int32_t khz = DecimalOrThrow(Content(), "freq");
+      Current().Set(channel::kFrequency, khz / 1000);
+      Current().Set(channel::kFrequencyFraction, khz % 1000);
+      return;
+    }
+    case ElementRule::kMod:
+      Current().Set(channel::kModulation, ModulationOf(Content()));
+      return;
+    case ElementRule::kPolarisation:
+      Current().Set(channel::kPolarisation, Content() == "v" ? 1 : 0);
+      return;
+    case ElementRule::kChildrenLock: {
+      const Channel channel = Current();
+      uint8_t locks = channel.Get(channel::kChildLock);
+      for (int bit = 0; bit < 4; ++bit) {
+        if (Content().find(static_cast<char>('1' + bit)) !=
+            std::string_view::npos) {
+          locks |= static_cast<uint8_t>(1 << bit);
+        }
+      }
+      channel.Set(channel::kChildLock, locks);
+      return;
+    }
+    case ElementRule::kParentLock:
+      if (Content() == "1") Current().Set(channel::kParentLock, 1);
+      return;
+    case ElementRule::kSatellite:
+      ApplySatelliteRule(Current());
+      return;
+    case ElementRule::kConfig: {
+      const std::string type = TextFromUtf8(AttributeValue(line_, "type"));
+      if (type == "terrestrial") {
+        Current().Set(channel::kSatelliteIndex, kTerrestrialSatellite);
+      } else if (type == "cable") {
+        Current().Set(channel::kSatelliteIndex, kCableSatellite);
+        Current().Set(channel::kDeliverySystem, kCableSystem);
+      }
+      return;
+    }
+    case ElementRule::kListId:
+      ApplyListRule();
+      return;
+    case ElementRule::kRef:
+      ApplyRefRule();
+      return;
+    case ElementRule::kProvider:
+      ApplyProviderRule(Current());
+      return;
+    case ElementRule::kRegional:
+      ApplyRegionalRule(Current());
+      return;
+    case ElementRule::kGenres:
+      ApplyGenresRule(Current());
+      return;
+    case ElementRule::kCount:
+      return;
+  }
+}
+
+// Counts the item; false when it lies beyond the channel table.
+bool DocumentWalk::StartChannel(uint8_t service_type) {
+  ++items_;
+  if (items_ > kMaxChannels) return false;
+  channels_.SetCount(static_cast<uint16_t>(items_));
+  Current().Set(channel::kServiceType, service_type);
+  return true;
+}
+
+void DocumentWalk::ReadItemAttributes(Channel channel, bool with_epg) {
+  const int32_t id = DecimalOrThrow(AttributeValue(line_, "id"), "id");
+  channel.Set(channel::kEntryId, id);
+  if (with_epg) {
+    channel.Set(
+        channel::kEpgMarked,
+        DecimalOrThrow(AttributeValue(line_, "epgMarked"), "epgMarked"));
+  }
+  id_map_.Add(id, static_cast<uint16_t>(items_));
+}
+
+// Returns the type text, empty for "aprico".
+std::string DocumentWalk::ApplyTypeRule(Channel channel) {
+  std::string type = AttributeValue(line_, "type");
+  if (type == "dvb") channel.Set(channel::kServiceElementType, kDvbElement);
+  if (type == "aprico") {
+    channel.Set(channel::kServiceElementType, kAprioElement);
+    type.clear();
+  }
+  return type;
+}
+
+// The satellite's name: the line's content once its position attribute is
+// taken out.
+std::string SatelliteName(std::string_view line, std::string_view position) {
+  std::string text(line);
+  const std::string attribute = " position=\"" + std::string(position) + "\"";
+  if (const std::size_t at = text.find(attribute); at != std::string::npos) {
+    text.erase(at, attribute.size());
+  }
+  return std::string(ElementText(text).content);
+}
+
+void DocumentWalk::ApplySatelliteRule(Channel channel) {
+  const std::string position = AttributeValue(line_, "position");
+  if (const uint16_t* known = satellite_keys_.Find(position)) {
+    channel.Set(channel::kSatelliteIndex, *known);
+    return;
+  }
+  const int32_t orbital = DecimalOrThrow(position, "satellite position");
+  uint16_t entry = satellites_.Count();
+  if (entry < kLastDocumentSatellite) {
+    ++entry;
+    satellites_.SetCount(entry);
+    const Satellite satellite = satellites_[entry];
+    StoreFixedText(SatelliteName(line_, position),
+                   satellite.Bytes(satellite::kName));
+    satellite.Set(satellite::kPosition, orbital);
+    satellite.Set(satellite::kSatelliteKind, 0);
+    satellite_keys_.Add(position, entry);
+  }
+  channel.Set(channel::kSatelliteIndex, entry);
+}
+
+void DocumentWalk::ApplyListRule() {
+  const std::string id = AttributeValue(line_, "id");
+  const int32_t number = DecimalOrThrow(id, "list id");
+  if (number < 0 || number > kHighestListId) {
+    list_ = 0;  // no such list: its members are not stored
+    return;
+  }
+  result_.lists.list_ids.push_back(id);
+  list_ = static_cast<uint16_t>(number + 1);
+  lists_.SetCount(std::max(lists_.Count(), list_));
+  const FavouriteList list = lists_[list_];
+  const std::string name = AttributeValue(line_, "name");
+  const std::string separator(1, static_cast<char>(kListSeparator));
+  if (tv_names_) {
+    StoreFixedText(name + separator + ListRadioName(list),
+                   list.Bytes(favourite_list::kName));
+  }
+  if (radio_names_) {
+    StoreFixedText(ListTvName(list) + separator + name,
+                   list.Bytes(favourite_list::kName));
+  }
+  list.Set(favourite_list::kLocked,
+           AttributeValue(line_, "lock") == "true" ? 1 : 0);
+}
+
+void DocumentWalk::ApplyRefRule() {
+  ++position_;
+  if (list_ == 0) return;
+  const std::string_view ref = Content();
+  const std::optional<int32_t> id = ParseDecimal(ref);
+  if (!id || !IsPlainDecimal(ref)) return;
+  const uint16_t* member = id_map_.Find(*id);
+  if (member == nullptr) return;
+  SetDirectListPosition(channels_[*member], list_,
+                        static_cast<uint16_t>(position_));
+}
+
+void DocumentWalk::ApplyProviderRule(Channel channel) {
+  std::string name = TextFromUtf8(Content());
+  if (const uint16_t* known = provider_names_.Find(name)) {
+    channel.Set(channel::kProviderIndex, *known);
+    return;
+  }
+  uint16_t entry = providers_.Count();
+  if (entry < kMaxProviders) {
+    ++entry;
+    providers_.SetCount(entry);
+    StoreFixedText(name, providers_[entry].Bytes(provider::kName));
+    provider_names_.Add(std::move(name), entry);
+  }
+  channel.Set(channel::kProviderIndex, entry);
+}
+
+void DocumentWalk::ApplyRegionalRule(Channel channel) {
+  std::string text = TextFromUtf8(Content());
+  const auto name = channel.Bytes(channel::kName);
+  const std::string_view own_name(reinterpret_cast<const char*>(name.data()),
+                                  name.size());
+  if (text == TextBeforeMarker(own_name)) {
+    channel.Set(channel::kRegionalIndex, 0);
+    return;
+  }
+  if (const uint16_t* known = regional_places_.Find(text)) {
+    channel.Set(channel::kRegionalIndex, *known);
+    return;
+  }
+  uint16_t entry = regionals_.Count();
+  if (entry < kMaxRegionals) {
+    ++entry;
+    regionals_.SetCount(entry);
+    StoreFixedText(text, regionals_[entry].Bytes(regional::kName));
+    result_.lists.regionals.push_back(text);
+    regional_places_.Add(std::move(text), entry);
+  }
+  channel.Set(channel::kRegionalIndex, entry);
+}
+
+void DocumentWalk::ApplyGenresRule(Channel channel) {
+  std::string genre = TextFromUtf8(Content());
+  if (const uint16_t* known = genre_places_.Find(genre)) {
+    channel.Set(channel::kGenreIndex, *known);
+    return;
+  }
+  const auto number = static_cast<uint16_t>(result_.lists.genres.size() + 1);
+  genre_places_.Add(genre, number);
+  result_.lists.genres.push_back(std::move(genre));
+  channel.Set(channel::kGenreIndex, number);
+}
+
+}  // namespace
+
+WalkResult WalkDocumentSet(std::span<const std::string_view> lines,
+                           SettingsRecordView<> settings, LookupMode mode) {
+  return DocumentWalk(settings, mode).Run(lines);
+}
+
+}  // namespace tovalu

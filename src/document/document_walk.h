@@ -1,0 +1,38 @@
+// The walk over a document set's combined lines: every line is matched
+// against the element rules, which fill the settings record's channels,
+// satellites, favourite lists, providers and regionals and the reader's lists.
+#ifndef TOVALU_DOCUMENT_DOCUMENT_WALK_H_
+#define TOVALU_DOCUMENT_DOCUMENT_WALK_H_
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "document/first_match_index.h"
+#include "document/reader_lists.h"
+#include "plugin/settings_layout.h"
+
+namespace tovalu {
+
+// The channel table's limit: a set with more items is refused.
+inline constexpr uint32_t kMaxChannels = 20000;
+
+struct WalkResult {
+  ReaderLists lists;
+  std::string xml_declaration;  // the last line that contains "<?xml"
+  // Every item start counted, also those beyond kMaxChannels, which are not
+  // stored; the set must then be refused.
+  uint32_t item_count = 0;
+};
+
+// Clears `settings`, stores the fixed satellites and applies the element rules
+// to every line in order. Throws FormatError when a number does not parse.
+// Never writes outside the record's tables, whatever the lines hold.
+[[nodiscard]] WalkResult WalkDocumentSet(
+    std::span<const std::string_view> lines, SettingsRecordView<> settings,
+    LookupMode mode = LookupMode::kHashed);
+
+}  // namespace tovalu
+
+#endif  // TOVALU_DOCUMENT_DOCUMENT_WALK_H_

@@ -1,0 +1,87 @@
+#include "document/element_scan.h"
+
+#include <gtest/gtest.h>
+
+namespace tovalu {
+namespace {
+
+TEST(ElementText, FindsTagAndContent) {
+  struct Case {
+    std::string_view line, tag, content;
+  } const cases[] = {
+      {"      <name>Das Erste</name>", "name", "Das Erste"},
+      {"<sid>28106</sid>", "sid", "28106"},
+      {"<p>v</p>", "p", "v"},
+      {"<provider/>", "provider/", ""},  // empty element
+      {"<provider></provider>", "provider", ""},
+      {"<satellite position=\"192\">Astra</satellite>",  // attributes: no match
+       "satellite position=\"192\"", ""},
+      {"<name>A &amp; B</name>", "name", "A &amp; B"},  // no unescaping
+      {"<name>x</names></name>", "name", "x</names>"},  // first exact end tag
+      {"<name>open", "name", ""},                       // no end tag
+      {"no tags here", "", ""},
+      {"<only an opening", "", ""},
+      {"a>b<c>d</c>", "", ""},  // ">" before "<": empty tag, no "</>"
+      {"a>b</>", "", "b"},      // ">" before "<": the empty tag ends at "</>"
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const ElementParts parts = ElementText(c.line);
+    EXPECT_EQ(parts.tag, c.tag);
+    EXPECT_EQ(parts.content, c.content);
+  }
+}
+
+TEST(ElementText, NeverReadsPastTheLine) {
+  // The end tag would complete only with bytes beyond the view.
+  const std::string buffer = "<name>x</name>";
+  for (std::size_t length = 0; length < buffer.size(); ++length) {
+    SCOPED_TRACE(length);
+    const ElementParts parts =
+        ElementText(std::string_view(buffer).substr(0, length));
+    EXPECT_EQ(parts.content, "");
+  }
+}
+
+TEST(AttributeValue, ReadsValues) {
+  struct Case {
+    std::string_view line, name, value;
+  } const cases[] = {
+      {"<tvService id=\"12\" epgMarked=\"0\">", "id", "12"},
+      {"<tvService id=\"12\" epgMarked=\"0\">", "epgMarked", "0"},
+      {"<tvService epgMarked=\"1\" id=\"7\" type=\"dvb\" >", "type", "dvb"},
+      {"<list id=\"2\" name=\"Sport\" lock=\"true\"/>", "lock", "true"},
+      {"<list id=\"2\" name=\"Sport News\" lock=\"false\">", "name",
+       "Sport News"},
+      {"<satellite position=\"192\">Astra</satellite>", "position", "192"},
+      {"<tvService id=\"12\">", "type", ""},         // missing
+      {"<x id=\"5\"", "id", ""},                     // no blank after the quote
+      {"<x id=\"a\"b\" c\">", "id", "a\"b"},         // a quote inside
+      {"<x name=\"a>b\" id=\"1\">", "name", "a b"},  // ">" reads as a blank
+      {"<x name=\"a/>b\" id=\"1\">", "name", "a b"},  // and "/>" too
+      {"<x id=\"\">", "id", ""},
+      {"<x id = \"3\">", "id", ""},  // blanks around "="
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(AttributeValue(c.line, c.name), c.value);
+  }
+}
+
+TEST(AttributeValue, NameMatchesAsPlainSubstring) {
+  // "id" is found inside "listid": the name must not end an earlier name.
+  EXPECT_EQ(AttributeValue("<x listid=\"9\" id=\"1\">", "id"), "9");
+}
+
+TEST(AttributeValue, NeverReadsPastTheLine) {
+  const std::string buffer = "<x id=\"42\" >";
+  for (std::size_t length = 0; length < buffer.size() - 1; ++length) {
+    SCOPED_TRACE(length);
+    EXPECT_EQ(AttributeValue(std::string_view(buffer).substr(0, length), "id"),
+              "");
+  }
+}
+
+}  // namespace
+}  // namespace tovalu

@@ -1,0 +1,205 @@
+// Both directions of the text conversion, byte by byte.
+#include "document/text_conversion.h"
+
+namespace tovalu {
+namespace {
+
+constexpr uint8_t Byte(char c) { return static_cast<uint8_t>(c); }
+
+// The punctuation the records hold as single bytes, replaced before the walk.
+struct Replacement {
+  std::string_view from;
+  std::string_view to;
+};
+constexpr Replacement kReplacements[] = {
+    {"\xE2\x97\x8F", "\x95"},  // black circle: bullet
+    {"\xE2\x80\xA2", "\x95"},  // bullet
+    {"\xE2\x80\x94", "\x96"},  // em dash: dash
+    {"\xE2\x80\x93", "-"},     // en dash
+    {"\xC4\x8C", "C"},         // C with caron
+};
+
+// No replacement text can complete or start another pattern, so one pass
+// over the text gives what replacing each pattern in turn gives.
+std::string ReplacePunctuation(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    bool replaced = false;
+    for (const Replacement& r : kReplacements) {
+      if (text.substr(i).starts_with(r.from)) {
+        out += r.to;
+        i += r.from.size();
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) out += text[i++];
+  }
+  return out;
+}
+
+bool NeedsReplacement(std::string_view text) {
+  for (char c : text) {
+    if (Byte(c) == 0xE2 || Byte(c) == 0xC4) return true;
+  }
+  return false;
+}
+
+// Appends what the pair (b1, b2) gives. Returns false when b2 is not part of
+// it and must be read again as the next byte.
+bool AppendPair(uint8_t b1, uint8_t b2, std::string& out, uint8_t& marker) {
+  auto put = [&out](unsigned value) {
+    out += static_cast<char>(static_cast<uint8_t>(value));
+  };
+  switch (b1) {
+    case 0xC2:
+      // The Latin-1 range comes through as itself; the no-break space reads
+      // as the records' bullet.
+      if (b2 == 0xA0) {
+        put(0x95);
+      } else if (b2 >= 0x80 && b2 <= 0xBF) {
+        put(b2);
+      } else if (b2 != 0xFF) {
+        put(b2 + 0x40);
+      }
+      return true;
+    case 0xC3:
+      if (b2 != 0x98 && b2 != 0x99) put(b2 + 0x40);
+      return true;
+    case 0xC4:
+      if (b2 == 0x9E) put('G');
+      if (b2 == 0x9F) put('g');
+      if (b2 == 0xB0) put('I');
+      if (b2 == 0xB1) put('i');
+      return true;
+    case 0xC5:
+      if (b2 == 0x9E || b2 == 0xA0) put('S');
+      if (b2 == 0x9F || b2 == 0xA1) put('s');
+      return true;
+    case 0xCE:
+      put(b2 + 0x30);
+      marker = kGreekMarker;
+      return true;
+    case 0xCF:
+      put(b2 + 0x70);
+      marker = kGreekMarker;
+      return true;
+    case 0xD0:
+      put(b2 + 0x30);
+      marker = kCyrillicMarker;
+      return true;
+    case 0xD1:
+      if (b2 == 0x91) {
+        put(0xB8);
+      } else if (b2 == 0x96) {
+        put(0xB3);
+      } else if (b2 == 0x97) {
+        put(0xBF);
+      } else {
+        put(b2 + 0x70);
+      }
+      marker = kCyrillicMarker;
+      return true;
+    case 0xD8:
+    case 0xD9:
+      marker = kArabicMarker;
+      return true;
+    case 0xE2:
+      return true;  // the sequence's third byte is read as a byte of its own
+    default:
+      put(b1);
+      return false;
+  }
+}
+
+}  // namespace
+
+// True when every byte is 0x01 to 0x7F: the text converts to itself.
+bool IsPlainAscii(std::string_view text) {
+  for (char c : text) {
+    if (Byte(c) - 1u >= 0x7Fu) return false;
+  }
+  return true;
+}
+
+std::string TextFromUtf8(std::string_view utf8) {
+  if (IsPlainAscii(utf8)) return std::string(utf8);
+  std::string replaced;
+  if (NeedsReplacement(utf8)) {
+    replaced = ReplacePunctuation(utf8);
+    utf8 = replaced;
+  }
+  std::string out;
+  out.reserve(utf8.size() + 1);
+  out += '\0';  // the charset byte's place
+  uint8_t marker = 0;
+  const std::size_t n = utf8.size();
+  for (std::size_t i = 0; i < n;) {
+    const uint8_t b1 = Byte(utf8[i]);
+    if (b1 == 0x00 || b1 == 0xFF) {
+      ++i;
+    } else if (b1 <= 0x80 || i + 1 == n) {
+      out += utf8[i++];
+    } else {
+      i += AppendPair(b1, Byte(utf8[i + 1]), out, marker) ? 2 : 1;
+    }
+  }
+  if (marker == 0) {
+    out.erase(0, 1);
+  } else {
+    out[0] = static_cast<char>(marker);
+  }
+  return out;
+}
+
+std::string Utf8FromText(std::string_view text) {
+  text = text.substr(0, text.find('\0'));
+  enum class Mapping { kLatin, kCyrillic, kGreek };
+  Mapping mapping = Mapping::kLatin;
+  if (!text.empty() && Byte(text[0]) == kCyrillicMarker) {
+    mapping = Mapping::kCyrillic;
+  }
+  if (!text.empty() && Byte(text[0]) == kGreekMarker) mapping = Mapping::kGreek;
+
+  std::string out;
+  out.reserve(text.size() * 2);
+  auto put = [&out](unsigned lead, unsigned trail) {
+    out += static_cast<char>(lead);
+    out += static_cast<char>(static_cast<uint8_t>(trail));
+  };
+  for (char c : text) {
+    const uint8_t b = Byte(c);
+    if (b <= 0x05 || (b >= 0x20 && b <= 0x80)) {
+      out += c;
+    } else if (b < 0x20) {
+      continue;  // control bytes are dropped
+    } else if (mapping == Mapping::kCyrillic) {
+      if (b == 0xB3) {
+        put(0xD1, 0x96);
+      } else if (b == 0xB8) {
+        put(0xD1, 0x91);
+      } else if (b == 0xBF) {
+        put(0xD1, 0x97);
+      } else if (b < 0xF0) {
+        put(0xD0, b - 0x30);
+      } else {
+        put(0xD1, b - 0x70);
+      }
+    } else if (mapping == Mapping::kGreek) {
+      if (b < 0xF0) {
+        put(0xCE, b - 0x30);
+      } else {
+        put(0xCF, b - 0x70);
+      }
+    } else if (b <= 0xBF) {
+      put(0xC2, b);
+    } else {
+      put(0xC3, b - 0x40);
+    }
+  }
+  if (!out.empty() && Byte(out[0]) <= 0x05) out.erase(0, 1);
+  return out;
+}
+
+}  // namespace tovalu

@@ -1,0 +1,31 @@
+// The conversions between the receiver's UTF-8 and the records' single-byte
+// texts, whose optional first byte selects the character set (1 Cyrillic in
+// the Windows-1251 arrangement, 2 Arabic, 3 Greek in the ISO/IEC 8859-7
+// arrangement; none: Western, Latin-1 with 0x95 bullet and 0x96 dash).
+#ifndef TOVALU_DOCUMENT_TEXT_CONVERSION_H_
+#define TOVALU_DOCUMENT_TEXT_CONVERSION_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tovalu {
+
+// The charset bytes that lead a single-byte text.
+inline constexpr uint8_t kCyrillicMarker = 1;
+inline constexpr uint8_t kArabicMarker = 2;
+inline constexpr uint8_t kGreekMarker = 3;
+
+// The receiver's UTF-8 as a single-byte text with a leading charset byte when
+// a Cyrillic, Greek or Arabic letter occurs. Sequences the records cannot hold
+// are dropped; a byte that does not start a known sequence is kept.
+[[nodiscard]] std::string TextFromUtf8(std::string_view utf8);
+
+// A single-byte text (taken up to its first zero byte) as the receiver's
+// UTF-8; its first byte selects the mapping and is not written when it is a
+// charset byte.
+[[nodiscard]] std::string Utf8FromText(std::string_view text);
+
+}  // namespace tovalu
+
+#endif  // TOVALU_DOCUMENT_TEXT_CONVERSION_H_

@@ -1,0 +1,146 @@
+#include "document/text_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tovalu {
+namespace {
+
+std::string Hex(std::string_view bytes) {
+  std::string out;
+  char buffer[4];
+  for (char c : bytes) {
+    std::snprintf(buffer, sizeof buffer, "%02X ", static_cast<uint8_t>(c));
+    out += buffer;
+  }
+  return out;
+}
+
+struct Case {
+  std::string_view input, output;
+};
+
+TEST(TextFromUtf8, MapsEachSequence) {
+  const Case cases[] = {
+      {"Das Erste HD", "Das Erste HD"},
+      {"", ""},
+      // Cyrillic sets marker 1: D0 9F D1 80 ("Пр").
+      {"\xD0\x9F\xD1\x80", "\x01\xCF\xF0"},
+      {"\xD1\x91\xD1\x96\xD1\x97", "\x01\xB8\xB3\xBF"},  // ё і ї
+      // Greek sets marker 3: CE 91 ("Α"), CF 80 ("π").
+      {"\xCE\x91\xCF\x80", "\x03\xC1\xF0"},
+      // Arabic letters are dropped but set marker 2.
+      {"A\xD8\xA7\xD9\x84",
+       "\x02"
+       "A"},
+      // Latin-1 letters: C3 b2 -> b2 + 0x40, except C3 98 and C3 99.
+      {"M\xC3\xBCnchen", "M\xFCnchen"},
+      {"\xC3\x98\xC3\x99x", "x"},
+      // C2 b2: the Latin-1 character itself; A0 reads as the bullet byte.
+      {"\xC2\xA9 \xC2\xA3 \xC2\xBF", "\xA9 \xA3 \xBF"},
+      {"\xC2\x86\xC2\x87\xC2\xAB\xC2\xB0\xC2\xBB", "\x86\x87\xAB\xB0\xBB"},
+      {"a\xC2\xA0"
+       "b",
+       "a\x95"
+       "b"},
+      {"a\xC2\xFF"
+       "b",
+       "ab"},
+      {"\xC2\x41", "\x81"},  // outside 80-BF: b2 + 0x40 as before
+      // Turkish letters fall back to ASCII; other C4/C5 pairs vanish.
+      {"\xC4\x9E\xC4\x9F\xC4\xB0\xC4\xB1", "GgIi"},
+      {"\xC5\x9E\xC5\x9F\xC5\xA0\xC5\xA1", "SsSs"},
+      {"\xC4\x81\xC5\x82z", "z"},
+      // Punctuation replaced first.
+      {"a\xE2\x97\x8F"
+       "b\xE2\x80\xA2"
+       "c",
+       "a\x95"
+       "b\x95"
+       "c"},
+      {"a\xE2\x80\x94"
+       "b\xE2\x80\x93"
+       "c",
+       "a\x96"
+       "b-c"},
+      {"\xC4\x8C"
+       "esko",
+       "Cesko"},
+      // Other E2 sequences lose two bytes; the third is read on its own.
+      {"\xE2\x82\xAC"
+       "5",
+       "\xAC"
+       "5"},
+      // 0x00 and 0xFF vanish; a lone high byte at the end stays.
+      {std::string_view("a\0b\xFF", 4), "ab"},
+      {"abc\xC3", "abc\xC3"},
+      // An unknown lead byte stays, its follower is read again.
+      {"\xE9"
+       "A",
+       "\xE9"
+       "A"},
+      {"\x80x", "\x80x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Hex(c.input));
+    EXPECT_EQ(Hex(TextFromUtf8(c.input)), Hex(c.output));
+  }
+}
+
+TEST(TextFromUtf8, LastScriptSetsTheMarker) {
+  EXPECT_EQ(Hex(TextFromUtf8("\xCE\x91\xD0\x90")), Hex("\x01\xC1\xC0"));
+}
+
+TEST(Utf8FromText, MapsEachByte) {
+  const Case cases[] = {
+      {"Das Erste", "Das Erste"},
+      {"", ""},
+      // The marker selects the mapping and is not written.
+      {"\x01\xC0\xF0", "\xD0\x90\xD1\x80"},
+      {"\x01\xB3\xB8\xBF\xA8", "\xD1\x96\xD1\x91\xD1\x97\xD0\x78"},
+      {"\x03\xC1\xF0\xB6", "\xCE\x91\xCF\x80\xCE\x86"},
+      {"M\xFCnchen \xA9", "M\xC3\xBCnchen \xC2\xA9"},
+      {"\x02"
+       "abc",
+       "abc"},  // Arabic marker: Latin mapping, dropped
+      {"a\x07\x1F"
+       "b",
+       "ab"},  // control bytes dropped
+      {"a\x04"
+       "b",
+       "a\x04"
+       "b"},                       // low bytes kept inside the text
+      {"A & B <C>", "A & B <C>"},  // no escaping
+      {std::string_view("ab\0cd", 5), "ab"},
+      {"\x95\x96", "\xC2\x95\xC2\x96"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Hex(c.input));
+    EXPECT_EQ(Hex(Utf8FromText(c.input)), Hex(c.output));
+  }
+}
+
+TEST(TextConversion, RoundTripsTheLettersOfEachMapping) {
+  // Which high bytes of each mapping come back unchanged through the
+  // receiver's UTF-8.
+  auto round_trips = [](std::string_view marker, int b) {
+    if (marker.empty()) return b != 0xA0 && b != 0xD8 && b != 0xD9;
+    if (marker == "\x01")
+      return b >= 0xC0 || b == 0xB3 || b == 0xB8 || b == 0xBF;
+    return b >= 0xC0;  // Greek
+  };
+  for (const std::string_view marker : {"", "\x01", "\x03"}) {
+    for (int b = 0x81; b <= 0xFF; ++b) {
+      if (!round_trips(marker, b)) continue;
+      std::string text(marker);
+      text += 'x';
+      text += static_cast<char>(b);
+      SCOPED_TRACE(Hex(text));
+      EXPECT_EQ(Hex(TextFromUtf8(Utf8FromText(text))), Hex(text));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tovalu

@@ -1,0 +1,23 @@
+// The three procedure variables that ExportEditorInformation installs:
+// ExportRead and ExportWrite call their workflows through them, the conversion
+// calls the satellite load through LoadSatHook. Unset until the first start-up.
+#ifndef TOVALU_EDITORINFO_HOOKS_H_
+#define TOVALU_EDITORINFO_HOOKS_H_
+
+#include <cstdint>
+#include <functional>
+
+#include "plugin/transfer_arguments.h"
+
+namespace tovalu {
+
+struct Hooks {
+  std::function<void(const TransferArguments&)> ReadHook;
+  std::function<void(const TransferArguments&)> WriteHook;
+  // (HostContext, load mode) -> the satellite count after the load.
+  std::function<int32_t(uint8_t*, int32_t)> LoadSatHook;
+};
+
+}  // namespace tovalu
+
+#endif  // TOVALU_EDITORINFO_HOOKS_H_

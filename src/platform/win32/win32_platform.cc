@@ -1,0 +1,277 @@
+// The platform on Windows.
+#include "platform/win32/win32_platform.h"
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// after <windows.h>
+#include <shlobj.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/system_platform.h"
+#include "support/errors.h"
+
+namespace tovalu {
+namespace {
+
+// Reads and writes go in pieces a DWORD count always holds.
+constexpr DWORD kChunkSize = 1 << 20;
+
+// The system's text for the last error, without its closing line break.
+std::string LastErrorText() {
+  const DWORD code = ::GetLastError();
+  char text[256] = {};
+  DWORD length = ::FormatMessageA(
+      FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
+      0, text, sizeof text, nullptr);
+  while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n' ||
+                        text[length - 1] == ' ')) {
+    --length;
+  }
+  if (length == 0) return "error " + std::to_string(code);
+  return std::string(text, length);
+}
+
+[[noreturn]] void Fail(const char* what, const std::string& path) {
+  throw IoError(std::string(what) + " " + path + ": " + LastErrorText());
+}
+
+bool IsMissing(DWORD error) {
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+class FileHandle {
+ public:
+  explicit FileHandle(HANDLE handle) : handle_(handle) {}
+  ~FileHandle() {
+    if (valid()) ::CloseHandle(handle_);
+  }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE get() const { return handle_; }
+  HANDLE release() { return std::exchange(handle_, INVALID_HANDLE_VALUE); }
+
+ private:
+  HANDLE handle_;
+};
+
+// Our own module (the plug-in library, or the program it is linked into).
+HMODULE ThisModule() {
+  HMODULE module = nullptr;
+  ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                           GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCSTR>(&ThisModule), &module);
+  return module;
+}
+
+// The module's file name without folder and extension, e.g. "TovaluSTC".
+std::string ModuleTitle() {
+  char path[MAX_PATH] = {};
+  const DWORD length = ::GetModuleFileNameA(ThisModule(), path, MAX_PATH);
+  std::string title(path, length < MAX_PATH ? length : 0);
+  title.erase(0, title.find_last_of("\\/:") + 1);  // npos + 1 == 0
+  const std::size_t dot = title.rfind('.');
+  if (dot != std::string::npos) title.erase(dot);
+  return title;
+}
+
+// The search pattern for every entry of a folder.
+std::string EveryEntryOf(const std::string& folder) {
+  std::string pattern = folder;
+  if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/') {
+    pattern += '\\';
+  }
+  return pattern + "*.*";
+}
+
+// Calls `visit` for each entry the system lists, "." and ".." included.
+template <typename Visit>
+void ForEachEntry(const std::string& folder, Visit&& visit) {
+  WIN32_FIND_DATAA entry;
+  const HANDLE found = ::FindFirstFileA(EveryEntryOf(folder).c_str(), &entry);
+  if (found == INVALID_HANDLE_VALUE) return;
+  do {
+    visit(entry);
+  } while (::FindNextFileA(found, &entry));
+  ::FindClose(found);
+}
+
+LocalTime FromSystemTime(const SYSTEMTIME& time) {
+  return LocalTime{time.wYear,   time.wMonth,  time.wDay,         time.wHour,
+                   time.wMinute, time.wSecond, time.wMilliseconds};
+}
+
+// A shell special folder (CSIDL_...), without a trailing separator; empty when
+// the system has none.
+std::string SpecialFolder(int csidl) {
+  char path[MAX_PATH] = {};
+  if (!::SHGetSpecialFolderPathA(nullptr, path, csidl, FALSE)) return "";
+  return path;
+}
+
+}  // namespace
+
+bool Win32Platform::PathExists(const std::string& path) {
+  // Wildcards would match other names; they are never part of a real one.
+  if (path.empty() || path.find_first_of("*?") != std::string::npos) {
+    return false;
+  }
+  // The attributes answer for folders and drive roots; FindFirstFileA also
+  // sees files that another program holds open for exclusive use.
+  if (::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    return true;
+  }
+  WIN32_FIND_DATAA entry;
+  const HANDLE found = ::FindFirstFileA(path.c_str(), &entry);
+  if (found == INVALID_HANDLE_VALUE) return false;
+  ::FindClose(found);
+  return true;
+}
+
+std::optional<std::string> Win32Platform::ReadWholeFile(
+    const std::string& path) {
+  FileHandle file(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                nullptr, OPEN_EXISTING,
+                                FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  if (!file.valid()) {
+    if (IsMissing(::GetLastError())) return std::nullopt;
+    Fail("Cannot open", path);
+  }
+  LARGE_INTEGER size;
+  if (!::GetFileSizeEx(file.get(), &size)) Fail("Cannot read", path);
+  std::string bytes;
+  if (size.QuadPart > 0) {
+    if (static_cast<unsigned long long>(size.QuadPart) >= bytes.max_size()) {
+      throw IoError("Cannot read " + path + ": the file is too large");
+    }
+    bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+  }
+  std::string chunk(kChunkSize, '\0');
+  for (;;) {
+    DWORD read = 0;
+    if (!::ReadFile(file.get(), chunk.data(), kChunkSize, &read, nullptr)) {
+      Fail("Cannot read", path);
+    }
+    if (read == 0) break;
+    bytes.append(chunk.data(), read);
+  }
+  return bytes;
+}
+
+void Win32Platform::WriteWholeFile(const std::string& path,
+                                   std::string_view bytes) {
+  FileHandle file(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr,
+                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) Fail("Cannot create", path);
+  while (!bytes.empty()) {
+    const DWORD piece =
+        static_cast<DWORD>(std::min<std::size_t>(bytes.size(), kChunkSize));
+    DWORD written = 0;
+    if (!::WriteFile(file.get(), bytes.data(), piece, &written, nullptr) ||
+        written == 0) {
+      Fail("Cannot write", path);
+    }
+    bytes.remove_prefix(written);
+  }
+  if (!::CloseHandle(file.release())) Fail("Cannot write", path);
+}
+
+void Win32Platform::RenameOver(const std::string& from, const std::string& to) {
+  if (!::MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    Fail("Cannot rename", from + " to " + to);
+  }
+}
+
+bool Win32Platform::RemoveFile(const std::string& path) {
+  if (::DeleteFileA(path.c_str())) return true;
+  if (IsMissing(::GetLastError())) return false;
+  Fail("Cannot remove", path);
+}
+
+bool Win32Platform::MakeFolder(const std::string& path) {
+  if (::CreateDirectoryA(path.c_str(), nullptr)) return true;
+  const DWORD attributes = ::GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES &&
+         (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+std::vector<std::string> Win32Platform::ListFolder(const std::string& path) {
+  std::vector<std::string> names;
+  ForEachEntry(path, [&](const WIN32_FIND_DATAA& entry) {
+    const std::string_view name = entry.cFileName;
+    if (name != "." && name != "..") names.emplace_back(name);
+  });
+  return names;
+}
+
+std::vector<FolderEntry> Win32Platform::ListFolderEntries(
+    const std::string& path) {
+  std::vector<FolderEntry> entries;
+  ForEachEntry(path, [&](const WIN32_FIND_DATAA& found) {
+    FolderEntry entry;
+    entry.name = found.cFileName;
+    entry.is_folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if (!entry.is_folder) {
+      entry.size = static_cast<int64_t>(
+          (static_cast<uint64_t>(found.nFileSizeHigh) << 32) |
+          found.nFileSizeLow);
+    }
+    FILETIME local;
+    SYSTEMTIME modified;
+    if (::FileTimeToLocalFileTime(&found.ftLastWriteTime, &local) &&
+        ::FileTimeToSystemTime(&local, &modified)) {
+      entry.modified = FromSystemTime(modified);
+    }
+    entries.push_back(std::move(entry));
+  });
+  return entries;
+}
+
+std::string Win32Platform::DocumentsFolder() {
+  return SpecialFolder(CSIDL_PERSONAL);
+}
+
+std::string Win32Platform::LocalAppDataFolder() {
+  return SpecialFolder(CSIDL_LOCAL_APPDATA);
+}
+
+std::string Win32Platform::TempPath() {
+  char path[MAX_PATH + 1] = {};
+  const DWORD length = ::GetTempPathA(sizeof path, path);
+  if (length == 0 || length >= sizeof path) return "";
+  return std::string(path, length);
+}
+
+std::string Win32Platform::ExecutableFolder() {
+  char path[MAX_PATH] = {};
+  const DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return "";
+  const std::string_view file(path, length);
+  const std::size_t separator = file.find_last_of("\\/");
+  return std::string(
+      file.substr(0, separator == std::string_view::npos ? 0 : separator));
+}
+
+LocalTime Win32Platform::Now() {
+  SYSTEMTIME now;
+  ::GetLocalTime(&now);
+  return FromSystemTime(now);
+}
+
+void Win32Platform::ShowMessage(const std::string& text) {
+  ::MessageBoxA(nullptr, text.c_str(), ModuleTitle().c_str(), MB_OK);
+}
+
+Platform& SystemPlatform() {
+  static Win32Platform* platform = new Win32Platform;
+  return *platform;
+}
+
+}  // namespace tovalu

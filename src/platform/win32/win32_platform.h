@@ -1,0 +1,40 @@
+// The platform on Windows: the ANSI Windows API.
+#ifndef TOVALU_PLATFORM_WIN32_WIN32_PLATFORM_H_
+#define TOVALU_PLATFORM_WIN32_WIN32_PLATFORM_H_
+
+#include "platform/platform.h"
+
+namespace tovalu {
+
+class Win32Platform : public Platform {
+ public:
+  bool PathExists(const std::string& path) override;
+  std::optional<std::string> ReadWholeFile(const std::string& path) override;
+  void WriteWholeFile(const std::string& path, std::string_view bytes) override;
+  void RenameOver(const std::string& from, const std::string& to) override;
+  bool RemoveFile(const std::string& path) override;
+  bool MakeFolder(const std::string& path) override;
+  std::vector<std::string> ListFolder(const std::string& path) override;
+  char PathSeparator() const override { return '\\'; }
+  // Modification times in local time, as the system's search records give.
+  std::vector<FolderEntry> ListFolderEntries(const std::string& path) override;
+  // The shell's special folders (CSIDL_PERSONAL, CSIDL_LOCAL_APPDATA).
+  std::string DocumentsFolder() override;
+  std::string LocalAppDataFolder() override;
+  std::string TempPath() override;
+  std::string ExecutableFolder() override;
+  LocalTime Now() override;
+  // A message box captioned with the module's name, as the host's runtime
+  // captions the plain messages of a library.
+  void ShowMessage(const std::string& text) override;
+  // These three live in win32_system_info.cc.
+  std::optional<OsVersion> VersionRecord() override;
+  // The time-stamp counter over 500 ms at real-time priority.
+  std::optional<double> ProcessorClockMhz() override;
+  // The host name and the IPv4 addresses it resolves to.
+  std::optional<ComputerIdentity> Identity() override;
+};
+
+}  // namespace tovalu
+
+#endif  // TOVALU_PLATFORM_WIN32_WIN32_PLATFORM_H_

@@ -1,0 +1,178 @@
+// stc info [--first-call] [--dump DIR]
+#include "info_command.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editorinfo/editor_information.h"
+#include "editorinfo/special_block.h"
+#include "editorinfo/string_fields.h"
+#include "editorinfo/working_folders.h"
+#include "host/host_session.h"
+#include "hostrt/host_address.h"
+#include "hostrt/host_string_list.h"
+#include "platform/system_platform.h"
+
+namespace tovalu::stc {
+namespace {
+
+namespace ei = editor_information;
+using RecordBytes = std::span<const uint8_t>;
+
+static_assert(host::HostSession::kEditorInformationSize ==
+              TEditorInformation::kSize);
+
+struct InfoOptions {
+  bool first_call = false;
+  std::string dump_folder;  // empty: no dump
+};
+
+bool ParseOptions(int count, char** arguments, InfoOptions& options) {
+  for (int i = 0; i < count; ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == "--first-call") {
+      options.first_call = true;
+    } else if (argument == "--dump" && i + 1 < count) {
+      options.dump_folder = arguments[++i];
+    } else {
+      std::fprintf(stderr,
+                   "stc: info takes [--first-call] [--dump DIR], not '%s'\n",
+                   arguments[i]);
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string Text(RecordBytes record, std::size_t offset) {
+  return std::string(StringFieldText(record.data(), offset));
+}
+
+void PrintField(const char* label, const std::string& value) {
+  std::printf("%-18s%s\n", label, value.c_str());
+}
+
+// Each entry on its own lines: "#" breaks a line, the last one ends it.
+void PrintVersionHistory(RecordBytes record) {
+  std::printf("Version history:\n");
+  for (std::size_t i = 0; i < ei::kMakerNote; ++i) {
+    const std::string entry = Text(record, ei::kReleaseNotes.ElementOffset(i));
+    std::size_t start = 0;
+    while (start < entry.size()) {
+      std::size_t end = entry.find('#', start);
+      if (end == std::string::npos) end = entry.size();
+      std::printf("  %.*s\n", static_cast<int>(end - start),
+                  entry.data() + start);
+      start = end + 1;
+    }
+  }
+}
+
+void PrintCapabilities(RecordBytes record) {
+  const RecordView<TEditorInformation, const uint8_t> view(record.data());
+  const auto* list = static_cast<const TovaluStringList*>(
+      hostrt::ResolveHostAddress(view.Get(ei::kCapabilityList)));
+  std::printf("Capabilities:\n");
+  for (int32_t i = 0; i < hostrt::HostStringListCount(list); ++i) {
+    const std::string_view line = hostrt::HostStringListLine(list, i);
+    std::printf("  %.*s\n", static_cast<int>(line.size()), line.data());
+  }
+}
+
+void PrintWorkingFolders() {
+  const WorkingFolders folders = ResolveWorkingFolders(SystemPlatform());
+  const std::pair<const char*, const std::string*> rows[] = {
+      {"ProgramFolder", &folders.ProgramFolder},
+      {"DownloadsFolder", &folders.DownloadsFolder},
+      {"TempFolder", &folders.TempFolder},
+      {"UpdateFolder", &folders.UpdateFolder},
+      {"ZipFolder", &folders.ZipFolder},
+      {"FtpFolder", &folders.FtpFolder},
+      {"AppDataFolder", &folders.AppDataFolder},
+      {"DocumentsFolder", &folders.DocumentsFolder},
+  };
+  std::printf(
+      "Working folders (as the plug-in resolves them for this host):\n");
+  for (const auto& [name, folder] : rows) {
+    std::printf("  %-16s%s\n", name, folder->c_str());
+  }
+}
+
+void PrintRecord(RecordBytes record) {
+  const RecordView<TEditorInformation, const uint8_t> view(record.data());
+  const RecordView<TSpecial, const uint8_t> special(record.data() +
+                                                    ei::kSpecialOffset);
+  PrintField("Plug-in:", Text(record, ei::kPluginName.kOffset));
+  PrintField("Receiver:", Text(record, ei::kReceiverName.kOffset));
+  PrintField("Maker:",
+             Text(record, ei::kReleaseNotes.ElementOffset(ei::kMakerNote)));
+  PrintField("Product:", Text(record, ei::kProductName.kOffset));
+  PrintField("Settings file:",
+             Text(record, ei::kSettingsFileBaseName.kOffset) + "." +
+                 Text(record, ei::kSettingsFileExtension.kOffset));
+  PrintField("File filter:",
+             "\"" + Text(record, ei::kFileDialogFilter.kOffset) + "\"");
+  PrintField("Version:", Text(record, ei::kVersionText.kOffset) + " (" +
+                             std::to_string(view.Get(ei::kVersionNumber)) +
+                             ")");
+  PrintField("Receiver family:", std::to_string(view.Get(ei::kFamilyNumber)));
+  PrintField(
+      "Limits:",
+      std::to_string(special.Get(special::kMaxChannels1)) + " channels, " +
+          std::to_string(special.Get(special::kMaxTransponders)) +
+          " transponders, " +
+          std::to_string(special.Get(special::kMaxSatellites)) + " satellites");
+  PrintField("Delivery systems:",
+             "from satellite slot " +
+                 std::to_string(view.Get(ei::kDeliverySystemSlotBase)));
+  PrintVersionHistory(record);
+  PrintCapabilities(record);
+  PrintWorkingFolders();
+}
+
+bool WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  if (file) return true;
+  std::fprintf(stderr, "stc: cannot write %s\n", path.string().c_str());
+  return false;
+}
+
+bool Dump(RecordBytes record, const std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  std::string bytes(record.begin(), record.end());
+  std::string strings;
+  for (const uint32_t offset : EditorInformationStringOffsets()) {
+    std::memset(bytes.data() + offset, 0, 4);
+    const std::string text = Text(record, offset);
+    if (!text.empty()) strings += std::to_string(offset) + "\t" + text + "\n";
+  }
+  std::memset(bytes.data() + ei::kCapabilityList.kOffset, 0, 4);
+  const std::filesystem::path base(folder);
+  return WriteFile(base / "record.bin", bytes) &&
+         WriteFile(base / "strings.txt", strings);
+}
+
+}  // namespace
+
+bool HandleInfo(host::HostSession& session, int argument_count,
+                char** arguments) {
+  InfoOptions options;
+  if (!ParseOptions(argument_count, arguments, options)) return false;
+  session.PluginName();  // the host's calling order
+  session.InterfaceVersion();
+  RecordBytes record = session.EditorInformation();
+  if (!options.first_call) record = session.EditorInformation();
+  PrintRecord(record);
+  return options.dump_folder.empty() || Dump(record, options.dump_folder);
+}
+
+}  // namespace tovalu::stc
