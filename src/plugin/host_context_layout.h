@@ -10,6 +10,7 @@
 #include "plugin/host_information.h"
 #include "plugin/record_table.h"
 #include "plugin/table_records.h"
+#include "plugin/tables_view.h"
 
 namespace tovalu {
 
@@ -76,49 +77,23 @@ static_assert(SatelliteTable::EntryOffset(1500) +
 static_assert(SatelliteTable::EntryOffset(1500) +
                   host_information::kHostWindow.kOffset ==
               4'340'771);
+
+// The record's tables, for TablesView.
+struct Tables {
+  using Record = HostContext;
+  using ChannelTable = host_context::ChannelTable;
+  using TransponderTable = host_context::TransponderTable;
+  using SatelliteTable = host_context::SatelliteTable;
+  using RegionalTable = host_context::RegionalTable;
+  using FavouriteListTable = host_context::FavouriteListTable;
+  using ProviderTable = host_context::ProviderTable;
+  using AuxiliaryTable = host_context::AuxiliaryTable;
+};
 }  // namespace host_context
 
-// A view of a host context at `Byte*`; the caller guarantees its
-// HostContext::kSize bytes. Fields of the record itself are read and written
-// with the inherited Get/Set.
+// A view of a HostContext at `Byte*`; the caller guarantees its kSize bytes.
 template <typename Byte = std::uint8_t>
-class HostContextView : public RecordView<HostContext, Byte> {
-  using Base = RecordView<HostContext, Byte>;
-
- public:
-  using Base::Base;
-
-  [[nodiscard]] Table<host_context::ChannelTable, Byte> Channels() const {
-    return Table<host_context::ChannelTable, Byte>(this->data());
-  }
-  [[nodiscard]] Table<host_context::TransponderTable, Byte> Transponders()
-      const {
-    return Table<host_context::TransponderTable, Byte>(this->data());
-  }
-  [[nodiscard]] Table<host_context::SatelliteTable, Byte> Satellites() const {
-    return Table<host_context::SatelliteTable, Byte>(this->data());
-  }
-  [[nodiscard]] Table<host_context::RegionalTable, Byte> Regionals() const {
-    return Table<host_context::RegionalTable, Byte>(this->data());
-  }
-  [[nodiscard]] Table<host_context::FavouriteListTable, Byte> FavouriteLists()
-      const {
-    return Table<host_context::FavouriteListTable, Byte>(this->data());
-  }
-  [[nodiscard]] Table<host_context::ProviderTable, Byte> Providers() const {
-    return Table<host_context::ProviderTable, Byte>(this->data());
-  }
-  [[nodiscard]] Table<host_context::AuxiliaryTable, Byte> AuxiliaryRecords()
-      const {
-    return Table<host_context::AuxiliaryTable, Byte>(this->data());
-  }
-  [[nodiscard]] RecordView<HostInformationArea, Byte> HostInformation() const {
-    return RecordView<HostInformationArea, Byte>(
-        this->data() + host_context::SatelliteTable::EntryOffset(
-                           host_information::kSatelliteSlot));
-  }
-};
-
+using HostContextView = TablesView<host_context::Tables, Byte>;
 using ConstHostContextView = HostContextView<const std::uint8_t>;
 
 }  // namespace tovalu

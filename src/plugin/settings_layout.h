@@ -13,6 +13,7 @@
 #include "plugin/host_information.h"
 #include "plugin/record_table.h"
 #include "plugin/table_records.h"
+#include "plugin/tables_view.h"
 
 namespace tovalu {
 
@@ -69,50 +70,23 @@ static_assert(ProviderTable::kEnd + kGapAfterProviders ==
               AuxiliaryTable::kCountOffset);
 static_assert(AuxiliaryTable::kEnd <= kHostOwnedByte.kOffset);
 static_assert(kHostOwnedByte.kOffset + 1 == SettingsRecord::kSize);
+
+// The record's tables, for TablesView.
+struct Tables {
+  using Record = SettingsRecord;
+  using ChannelTable = settings_record::ChannelTable;
+  using TransponderTable = settings_record::TransponderTable;
+  using SatelliteTable = settings_record::SatelliteTable;
+  using RegionalTable = settings_record::RegionalTable;
+  using FavouriteListTable = settings_record::FavouriteListTable;
+  using ProviderTable = settings_record::ProviderTable;
+  using AuxiliaryTable = settings_record::AuxiliaryTable;
+};
 }  // namespace settings_record
 
-// A view of a settings record at `Byte*`; the caller guarantees its
-// SettingsRecord::kSize bytes. Fields of the record itself are read and written
-// with the inherited Get/Set.
+// A view of a SettingsRecord at `Byte*`; the caller guarantees its kSize bytes.
 template <typename Byte = std::uint8_t>
-class SettingsRecordView : public RecordView<SettingsRecord, Byte> {
-  using Base = RecordView<SettingsRecord, Byte>;
-
- public:
-  using Base::Base;
-
-  [[nodiscard]] Table<settings_record::ChannelTable, Byte> Channels() const {
-    return Table<settings_record::ChannelTable, Byte>(this->data());
-  }
-  [[nodiscard]] Table<settings_record::TransponderTable, Byte> Transponders()
-      const {
-    return Table<settings_record::TransponderTable, Byte>(this->data());
-  }
-  [[nodiscard]] Table<settings_record::SatelliteTable, Byte> Satellites()
-      const {
-    return Table<settings_record::SatelliteTable, Byte>(this->data());
-  }
-  [[nodiscard]] Table<settings_record::RegionalTable, Byte> Regionals() const {
-    return Table<settings_record::RegionalTable, Byte>(this->data());
-  }
-  [[nodiscard]] Table<settings_record::FavouriteListTable, Byte>
-  FavouriteLists() const {
-    return Table<settings_record::FavouriteListTable, Byte>(this->data());
-  }
-  [[nodiscard]] Table<settings_record::ProviderTable, Byte> Providers() const {
-    return Table<settings_record::ProviderTable, Byte>(this->data());
-  }
-  [[nodiscard]] Table<settings_record::AuxiliaryTable, Byte> AuxiliaryRecords()
-      const {
-    return Table<settings_record::AuxiliaryTable, Byte>(this->data());
-  }
-  [[nodiscard]] RecordView<HostInformationArea, Byte> HostInformation() const {
-    return RecordView<HostInformationArea, Byte>(
-        this->data() + settings_record::SatelliteTable::EntryOffset(
-                           host_information::kSatelliteSlot));
-  }
-};
-
+using SettingsRecordView = TablesView<settings_record::Tables, Byte>;
 using ConstSettingsRecordView = SettingsRecordView<const std::uint8_t>;
 
 }  // namespace tovalu
