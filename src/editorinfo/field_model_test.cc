@@ -4,19 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "editorinfo/layout_test_support.h"
 #include "gtest/gtest.h"
 
 namespace tovalu {
 namespace {
 
-TMyClass DescribedModel() {
-  TMyClass model;
-  model.DescribeTransponderFields();
-  model.DescribeChannelFields();
-  model.DescribeSatelliteFields(26);
-  model.RebuildReverseTables();
-  return model;
-}
+using layout_testing::DescribedModel;
 
 struct ExpectedDescription {
   FieldSlot slot;

@@ -69,18 +69,6 @@ std::optional<std::string> UserDirectory(Platform& files, std::string_view key,
   return std::nullopt;
 }
 
-LocalTime LocalTimeOf(time_t seconds) {
-  std::tm parts{};
-  ::localtime_r(&seconds, &parts);
-  return LocalTime{parts.tm_year + 1900,
-                   parts.tm_mon + 1,
-                   parts.tm_mday,
-                   parts.tm_hour,
-                   parts.tm_min,
-                   parts.tm_sec,
-                   0};
-}
-
 }  // namespace
 
 std::string PosixPlatform::DocumentsFolder() {

@@ -120,19 +120,18 @@ std::vector<std::string> PosixPlatform::ListFolder(const std::string& path) {
   return names;
 }
 
+LocalTime LocalTimeOf(time_t seconds, int millisecond) {
+  std::tm parts{};
+  ::localtime_r(&seconds, &parts);
+  return LocalTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
+                   parts.tm_hour,        parts.tm_min,     parts.tm_sec,
+                   millisecond};
+}
+
 LocalTime PosixPlatform::Now() {
   timeval now;
   ::gettimeofday(&now, nullptr);
-  const time_t seconds = now.tv_sec;
-  std::tm parts;
-  ::localtime_r(&seconds, &parts);
-  return LocalTime{parts.tm_year + 1900,
-                   parts.tm_mon + 1,
-                   parts.tm_mday,
-                   parts.tm_hour,
-                   parts.tm_min,
-                   parts.tm_sec,
-                   static_cast<int>(now.tv_usec / 1000)};
+  return LocalTimeOf(now.tv_sec, static_cast<int>(now.tv_usec / 1000));
 }
 
 void PosixPlatform::ShowMessage(const std::string& text) {

@@ -2,9 +2,14 @@
 #ifndef TOVALU_PLATFORM_POSIX_POSIX_PLATFORM_H_
 #define TOVALU_PLATFORM_POSIX_POSIX_PLATFORM_H_
 
+#include <ctime>
+
 #include "platform/platform.h"
 
 namespace tovalu {
+
+// The local time of `seconds` since the epoch, with the given milliseconds.
+LocalTime LocalTimeOf(time_t seconds, int millisecond = 0);
 
 class PosixPlatform : public Platform {
  public:
