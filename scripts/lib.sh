@@ -44,9 +44,11 @@ build_native() {
   cmake --build "$NATIVE_BUILD" -j "$JOBS"
 }
 
+# The Windows tree's tests compare with the native tree's stc: build_native first.
 build_win32() {
   say "Building the Windows tree in ${WIN32_BUILD#$ROOT/}"
   cmake -S "$ROOT" -B "$WIN32_BUILD" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/i686-w64-mingw32.cmake" >/dev/null
+    -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/i686-w64-mingw32.cmake" \
+    -DTOVALU_NATIVE_STC="$NATIVE_BUILD/tools/stc/stc" >/dev/null
   cmake --build "$WIN32_BUILD" -j "$JOBS"
 }

@@ -12,9 +12,7 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +26,7 @@
 #include "plugin/table_records.h"
 #include "support/le.h"
 #include "tests/abi/check_report.h"
+#include "tests/abi/counting_heap.h"
 #include "tovalu/host_abi.h"
 
 namespace tovalu::abi {
@@ -36,58 +35,6 @@ namespace {
 using host::ArgumentWord;
 using host::CallRegisterConvention;
 using host::RegisterCallCheck;
-
-// The host's memory manager: every block it gives out is remembered, so a
-// release of the wrong block, or of none of ours, shows.
-class CountingHeap {
- public:
-  void* Get(int32_t size) {
-    void* block =
-        size > 0 ? std::malloc(static_cast<std::size_t>(size)) : nullptr;
-    if (block != nullptr) live_.insert(block);
-    return block;
-  }
-  int32_t Free(void* block) {
-    if (live_.erase(block) == 0) {
-      ++foreign_frees_;
-      return 1;
-    }
-    freed_.insert(block);
-    std::free(block);
-    return 0;
-  }
-  void* Realloc(void* block, int32_t size) {
-    if (block != nullptr && live_.count(block) == 0) {
-      ++foreign_frees_;
-      return nullptr;
-    }
-    void* moved = std::realloc(block, static_cast<std::size_t>(size));
-    if (moved != nullptr) {
-      live_.erase(block);
-      live_.insert(moved);
-    }
-    return moved;
-  }
-
-  bool Gave(const void* block) const { return live_.count(block) != 0; }
-  bool Freed(const void* block) const { return freed_.count(block) != 0; }
-  int foreign_frees() const { return foreign_frees_; }
-
- private:
-  std::set<const void*> live_;
-  std::set<const void*> freed_;  // addresses may come back later; fine here
-  int foreign_frees_ = 0;
-};
-
-CountingHeap heap;
-
-TOVALU_REGISTER_CALL void* HostGetMem(int32_t size) { return heap.Get(size); }
-TOVALU_REGISTER_CALL int32_t HostFreeMem(void* block) {
-  return heap.Free(block);
-}
-TOVALU_REGISTER_CALL void* HostReallocMem(void* block, int32_t size) {
-  return heap.Realloc(block, size);
-}
 
 const void* StringBlock(const char* string) { return string - 8; }
 

@@ -2,9 +2,6 @@
 #include "info_command.h"
 
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +11,7 @@
 #include "editorinfo/special_block.h"
 #include "editorinfo/string_fields.h"
 #include "editorinfo/working_folders.h"
+#include "host/editor_information_dump.h"
 #include "host/host_session.h"
 #include "hostrt/host_address.h"
 #include "hostrt/host_string_list.h"
@@ -136,31 +134,6 @@ void PrintRecord(RecordBytes record) {
   PrintWorkingFolders();
 }
 
-bool WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  if (file) return true;
-  std::fprintf(stderr, "stc: cannot write %s\n", path.string().c_str());
-  return false;
-}
-
-bool Dump(RecordBytes record, const std::string& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  std::string bytes(record.begin(), record.end());
-  std::string strings;
-  for (const uint32_t offset : EditorInformationStringOffsets()) {
-    std::memset(bytes.data() + offset, 0, 4);
-    const std::string text = Text(record, offset);
-    if (!text.empty()) strings += std::to_string(offset) + "\t" + text + "\n";
-  }
-  std::memset(bytes.data() + ei::kCapabilityList.kOffset, 0, 4);
-  const std::filesystem::path base(folder);
-  return WriteFile(base / "record.bin", bytes) &&
-         WriteFile(base / "strings.txt", strings);
-}
-
 }  // namespace
 
 bool HandleInfo(host::HostSession& session, int argument_count,
@@ -172,7 +145,8 @@ bool HandleInfo(host::HostSession& session, int argument_count,
   RecordBytes record = session.EditorInformation();
   if (!options.first_call) record = session.EditorInformation();
   PrintRecord(record);
-  return options.dump_folder.empty() || Dump(record, options.dump_folder);
+  return options.dump_folder.empty() ||
+         host::WriteEditorInformationDump(record, options.dump_folder);
 }
 
 }  // namespace tovalu::stc
