@@ -146,7 +146,7 @@ void BM_OpenWithLinearLookups(benchmark::State& state) {
     const ReadOutcome outcome =
         ReadDocumentSet(set.lines(), SettingsRecordView<>(scratch.data()),
                         fields, LookupMode::kLinear);
-    SaveLines(platform, work_copy, set.lines());
+    SaveText(platform, work_copy, set.CombinedText());
     std::memcpy(host.settings(), scratch.data(), scratch.size());
     CopySettingsToHost(HostContextView<>(host.host()),
                        SettingsRecordView<>(host.settings()));
@@ -166,6 +166,7 @@ BENCHMARK(BM_OpenWithLinearLookups)->Apply(Sizes)->Iterations(3);
 // Keeps each run's real time so that the ratios can follow the table.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  RatioReporter() : ConsoleReporter(OO_Tabular) {}  // no colours: read in logs
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {

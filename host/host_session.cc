@@ -4,6 +4,7 @@
 #include "hostrt/host_address.h"
 #include "hostrt/host_string.h"
 #include "hostrt/host_string_list.h"
+#include "host/message_form_recorder.h"
 #include "plugin/settings_layout.h"
 
 namespace tovalu::host {
@@ -53,12 +54,81 @@ bool HostSession::OpenFile(const std::string& file_name, int32_t work_copy) {
   char* name = hostrt::NewHostString(file_name);
   const bool opened = module_->OpenFile(name, host_context_.data(), work_copy);
   hostrt::ReleaseHostString(name);
+  TakeOverUrlList();
+  return opened;
+}
+
+void HostSession::TakeOverUrlList() {
   auto* urls = static_cast<TovaluStringList*>(hostrt::ResolveHostAddress(
       ConstHostContextView(host_context_.data()).Get(host_context::kUrlList)));
   if (urls != nullptr && (url_lists_.empty() || url_lists_.back() != urls)) {
     url_lists_.push_back(urls);
   }
-  return opened;
+}
+
+TransferCall HostSession::Transfer(const char* file_name, int32_t work_copy) {
+  TransferCall call;
+  call.file_name = file_name;
+  call.work_copy = work_copy;
+  call.host_context = host_context_.data();
+  call.left = kWindowLeft;
+  call.width = kWindowWidth;
+  call.top = kWindowTop;
+  call.height = kWindowHeight;
+  call.progress_window = progress_window_.reference();
+  return call;
+}
+
+bool HostSession::Read(int32_t work_copy) {
+  AllocateRecords();
+  const auto information =
+      HostContextView<>(host_context_.data()).HostInformation();
+  information.Set(host_information::kPluginFilled, 0);
+  progress_window_.Show();
+  module_->Read(Transfer(nullptr, work_copy));
+  TakeOverUrlList();
+  return information.Get(host_information::kPluginFilled) != 0;
+}
+
+void HostSession::Write(const std::string& file_name, int32_t work_copy,
+                        int32_t firmware) {
+  AllocateRecords();
+  char* name = hostrt::NewHostString(file_name);
+  TransferCall call = Transfer(name, work_copy);
+  call.firmware = firmware;
+  progress_window_.Show();
+  module_->Write(call);
+  hostrt::ReleaseHostString(name);
+}
+
+void HostSession::SaveToFile(const std::string& file_name, int32_t work_copy) {
+  AllocateRecords();
+  char* name = hostrt::NewHostString(file_name);
+  module_->SaveToFile(name, host_context_.data(), work_copy);
+  hostrt::ReleaseHostString(name);
+}
+
+std::span<uint8_t> HostSession::EditableHostContext() {
+  AllocateRecords();
+  return host_context_;
+}
+
+std::span<uint8_t> HostSession::EditableSettingsRecord() {
+  AllocateRecords();
+  return settings_;
+}
+
+void HostSession::SaveSat(int32_t work_copy) {
+  AllocateRecords();
+  module_->SaveSat(host_context_.data(), work_copy);
+}
+
+std::vector<std::string> HostSession::Convert(int32_t tolerance) {
+  AllocateRecords();
+  MessageFormRecorder form(
+      ConstHostContextView(host_context_.data()).Get(host_context::kLanguage));
+  module_->Convert(host_context_.data(), tolerance, form.variable());
+  return form.texts();
 }
 
 std::vector<std::string> HostSession::UrlLines() const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/plugin_module.h"
+#include "host/progress_window.h"
 
 namespace tovalu::host {
 
@@ -42,9 +43,33 @@ class HostSession {
   // SettingsPointer and an English Language are set, as a host sets them.
   // Takes over the URL list the open stores. True when the set opened.
   bool OpenFile(const std::string& file_name, int32_t work_copy);
-  // The records (empty before the first OpenFile).
+  // Calls ExportSaveToFile with the session's records (allocated as for
+  // OpenFile when they are not yet).
+  void SaveToFile(const std::string& file_name, int32_t work_copy);
+  // The host window's rectangle a session hands the transfer exports.
+  static constexpr int32_t kWindowLeft = 100, kWindowTop = 100;
+  static constexpr int32_t kWindowWidth = 1000, kWindowHeight = 700;
+  // Calls ExportRead with the session's records (allocated as for OpenFile)
+  // and progress window; takes over the URL list of the set it opened. True
+  // when a set was opened into the records.
+  bool Read(int32_t work_copy);
+  // Calls ExportWrite with the session's records and progress window;
+  // `firmware` above 100 marks a firmware write.
+  void Write(const std::string& file_name, int32_t work_copy,
+             int32_t firmware = 0);
+  ProgressWindow& progress_window() { return progress_window_; }
+  // The records (empty before the first OpenFile or SaveToFile).
   std::span<const uint8_t> host_context() const { return host_context_; }
   std::span<const uint8_t> settings_record() const { return settings_; }
+  // The records for a host that fills them itself (allocated as for OpenFile
+  // when they are not yet).
+  std::span<uint8_t> EditableHostContext();
+  std::span<uint8_t> EditableSettingsRecord();
+  // Calls ExportSaveSat with the session's records.
+  void SaveSat(int32_t work_copy);
+  // Calls ConvertProcedure with the session's records and a message form of
+  // the host's language; returns the texts the form showed.
+  std::vector<std::string> Convert(int32_t tolerance);
   // The lines of the URL list of the last successful open.
   std::vector<std::string> UrlLines() const;
 
@@ -52,6 +77,8 @@ class HostSession {
 
  private:
   void AllocateRecords();
+  void TakeOverUrlList();
+  TransferCall Transfer(const char* file_name, int32_t work_copy);
 
   std::unique_ptr<PluginModule> module_;
   std::vector<uint8_t> editor_information_;
@@ -59,6 +86,7 @@ class HostSession {
   std::vector<uint8_t> settings_;
   // The URL lists the opens handed over; the host frees them.
   std::vector<TovaluStringList*> url_lists_;
+  ProgressWindow progress_window_;
 };
 
 }  // namespace tovalu::host

@@ -8,7 +8,7 @@ WIN32_BUILD="$ROOT/build-win32"
 JOBS="$(nproc 2>/dev/null || echo 2)"
 
 NATIVE_PACKAGES=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev nlohmann-json3-dev)
-WIN32_PACKAGES=(g++-mingw-w64-i686 libz-mingw-w64-dev wine wine32:i386)
+WIN32_PACKAGES=(g++-mingw-w64-i686 libz-mingw-w64-dev wine wine32:i386 xvfb xauth)
 
 say() { printf '==> %s\n' "$*"; }
 

@@ -48,6 +48,49 @@ typedef struct TovaluStringList {
 
 #define TOVALU_STRING_LIST_MAGIC 0x314C5354u /* "TSL1" */
 
+/* The host's progress window as the transfer exports use it. The eleventh
+ * argument of ExportRead and ExportWrite is the address of a variable that
+ * holds the address of this object, or NULL when there is no window. Each
+ * function gets `context`; the status text is a zero-terminated 8-bit text. */
+typedef struct TovaluProgressWindow {
+  uint32_t magic; /* TOVALU_PROGRESS_WINDOW_MAGIC */
+  void* context;
+  void(TOVALU_REGISTER_CALL* hide)(void* context);
+  void(TOVALU_REGISTER_CALL* set_status_text)(void* context, const char* text);
+  void(TOVALU_REGISTER_CALL* repaint_status)(void* context);
+} TovaluProgressWindow;
+
+#define TOVALU_PROGRESS_WINDOW_MAGIC 0x31575054u /* "TPW1" */
+
+/* The host's message form, as far as the conversion uses it. ConvertProcedure
+ * takes the address of a variable that holds a pointer to one (a null pointer:
+ * no form, the text is not shown). The form has a label, a control below it
+ * and a button, and is centred in an area of the host's window; sizes are in
+ * pixels. To show a text the plug-in calls set_label, after which the host has
+ * sized the label to the text (label_width, label_height); it then places the
+ * control, sizes and centres the form (left, top, width, height and
+ * client_height), hides the button and calls show: without waiting
+ * (modal 0) when control_tag is positive, else modally, so that it returns
+ * when the user has closed the form. The callbacks use the C convention. */
+typedef struct TovaluMessageForm TovaluMessageForm;
+struct TovaluMessageForm {
+  int32_t tag; /* the host's language index */
+  int32_t area_left, area_top, area_height, area_width;
+  int32_t left, top, width, height, client_height;
+  int32_t label_top, label_width, label_height;
+  int32_t control_top, control_height, control_tag;
+  int32_t button_visible;
+  void* host_data; /* the host's own */
+  /* Sets the label's font (a Windows character set and a face name) and
+   * text, and sizes the label to it. */
+  void (*set_label)(TovaluMessageForm* form, int32_t charset, const char* face,
+                    const char* text);
+  /* Lets the host's pending window messages run. */
+  void (*process_messages)(TovaluMessageForm* form);
+  int32_t (*is_visible)(TovaluMessageForm* form);
+  void (*show)(TovaluMessageForm* form, int32_t modal);
+};
+
 /* The exports' names. */
 #define TOVALU_EXPORT_NAMES(X)                                                \
   X(ExportTovaluName)                                                         \

@@ -95,14 +95,33 @@ TEST(WorkCopy, PathAndText) {
   EXPECT_EQ(JoinLines({}), "");
 }
 
-TEST_F(DocumentSetTest, SaveLinesReplacesTheFileOrLeavesItAlone) {
+TEST_F(DocumentSetTest, CombinedTextEndsEveryLineWithCrLf) {
+  struct Case {
+    const char* name;
+    std::string tv, radio, links, text;
+  } const cases[] = {
+      {"CR LF files", "<?xml?>\r\nA\r\n", "B\r\nC\r\n", "D\r\n",
+       "<?xml?>\r\nA\r\nRadioFile\r\nB\r\nC\r\nIpFile\r\nD\r\n"},
+      {"other ends", "<?xml?>\nA\rB", "", "C\r\r\nD",
+       "<?xml?>\r\nA\r\nB\r\nIpFile\r\nC\r\n\r\nD\r\n"},
+      {"only a TV file", "<?xml?>", "", "", "<?xml?>\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DocumentSet set = DocumentSet::FromFiles(c.tv, c.radio, c.links);
+    EXPECT_EQ(set.CombinedText(), c.text);
+    EXPECT_EQ(set.CombinedText(), JoinLines(set.lines()));
+  }
+}
+
+TEST_F(DocumentSetTest, SaveTextReplacesTheFileOrLeavesItAlone) {
   platform_.folders.insert("/t");
   platform_.files["/t/w.tmp"] = "old";
-  SaveLines(platform_, "/t/w.tmp", {"a", "b"});
+  SaveText(platform_, "/t/w.tmp", "a\r\nb\r\n");
   EXPECT_EQ(platform_.files["/t/w.tmp"], "a\r\nb\r\n");
 
   platform_.unwritable.insert("/t/w.tmp");  // the rename onto it fails
-  EXPECT_THROW(SaveLines(platform_, "/t/w.tmp", {"c"}), IoError);
+  EXPECT_THROW(SaveText(platform_, "/t/w.tmp", "c\r\n"), IoError);
   EXPECT_EQ(platform_.files["/t/w.tmp"], "a\r\nb\r\n");
   EXPECT_FALSE(platform_.files.contains("/t/w.tmp.new"));
 }

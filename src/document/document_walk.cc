@@ -13,6 +13,7 @@
 #include "document/first_match_index.h"
 #include "document/fixed_satellites.h"
 #include "document/text_conversion.h"
+#include "document/value_codes.h"
 #include "plugin/fixed_text.h"
 #include "plugin/list_positions.h"
 
@@ -23,33 +24,7 @@ constexpr uint16_t kMaxProviders = 1000;
 constexpr uint16_t kMaxRegionals = 1500;
 constexpr int32_t kHighestListId = 99;  // list L = id + 1, 1 to 100
 
-constexpr uint8_t kTvServiceType = 1;
-constexpr uint8_t kRadioServiceType = 2;
-constexpr uint8_t kInternetLink = 12;  // DeliverySystem
-constexpr uint8_t kCableSystem = 2;
-constexpr uint8_t kDvbElement = 1;  // ServiceElementType
-constexpr uint8_t kAprioElement = 2;
-
 constexpr uint8_t kListSeparator = 0xFF;  // between a list's TV and radio name
-
-// The delivery-system code of an msys text.
-std::optional<uint8_t> DeliverySystemOf(std::string_view msys) {
-  if (msys == "dvb-s") return 0;
-  if (msys == "dvb-s2") return 9;
-  if (msys == "dvb-t") return 1;
-  if (msys == "dvb-t2") return 10;
-  if (msys == "dvb-c") return 2;
-  return std::nullopt;
-}
-
-uint8_t ModulationOf(std::string_view mod) {
-  if (mod == "256") return 12;
-  if (mod == "128") return 11;
-  if (mod == "64") return 10;
-  if (mod == "32") return 9;
-  if (mod == "16") return 8;
-  return 0;
-}
 
 constexpr RuleSet kItemStarts = RuleBit(ElementRule::kTvService) |
                                 RuleBit(ElementRule::kLink) |
@@ -84,27 +59,30 @@ class DocumentWalk {
   WalkResult Run(std::span<const std::string_view> lines) {
     settings_.Clear();
     StoreFixedSatellites(settings_);
-    for (std::string_view line : lines) ApplyRules(line, MatchRules(line));
+    for (std::string_view line : lines) {
+      ElementParts parts;
+      const RuleSet rules = MatchRules(line, parts);
+      if (rules != 0) ApplyRules(line, parts.content, rules);
+    }
     result_.item_count = items_;
     return std::move(result_);
   }
 
  private:
-  // The element content of the current line, found once per line.
-  std::string_view Content() {
-    if (!content_) content_ = ElementText(line_).content;
-    return *content_;
-  }
+  // The element content of the current line.
+  std::string_view Content() const { return content_; }
   // The channel the rules change: the one most recently started. Rules met
   // before the first item change a spare record that is never stored.
-  Channel Current() {
-    if (items_ == 0) return Channel(spare_channel_.data());
-    return channels_[items_];
+  Channel Current() const { return current_; }
+  // The attribute's value; valid until the next call.
+  std::string_view Attribute(std::string_view name) {
+    return AttributeValueView(line_, name, attribute_storage_);
   }
 
-  void ApplyRules(std::string_view line, RuleSet rules) {
+  void ApplyRules(std::string_view line, std::string_view content,
+                  RuleSet rules) {
     line_ = line;
-    content_.reset();
+    content_ = content;
     for (; rules != 0; rules &= rules - 1) {
       if (items_ > kMaxChannels) {
         // The set is refused in the end; only its items are still counted.
@@ -118,7 +96,7 @@ class DocumentWalk {
   void ApplyRule(ElementRule rule);
   bool StartChannel(uint8_t service_type);
   void ReadItemAttributes(Channel channel, bool with_epg);
-  std::string ApplyTypeRule(Channel channel);
+  bool ApplyTypeRule(Channel channel);
   void ApplySatelliteRule(Channel channel);
   void ApplyListRule();
   void ApplyRefRule();
@@ -133,9 +111,12 @@ class DocumentWalk {
   Table<settings_record::FavouriteListTable> lists_;
   Table<settings_record::ProviderTable> providers_;
   std::array<uint8_t, ChannelRecord::kSize> spare_channel_{};
+  Channel current_{spare_channel_.data()};
 
   std::string_view line_;
-  std::optional<std::string_view> content_;
+  std::string_view content_;
+  std::string attribute_storage_;
+  std::string text_;  // the line's converted text
 
   WalkResult result_;
   uint32_t items_ = 0;  // item starts; the channel count while within limits
@@ -160,19 +141,18 @@ void DocumentWalk::ApplyRule(ElementRule rule) {
     case ElementRule::kTvService:
       if (StartChannel(kTvServiceType)) {
         ReadItemAttributes(Current(), /*with_epg=*/true);
-        if (!ApplyTypeRule(Current()).empty()) result_.lists.typed_style = true;
+        if (ApplyTypeRule(Current())) result_.lists.typed_style = true;
       }
       return;
     case ElementRule::kLink:
       if (StartChannel(kTvServiceType)) {
         const Channel channel = Current();
-        channel.Set(channel::kDeliverySystem, kInternetLink);
+        channel.Set(channel::kDeliverySystem, kInternetLinkSystem);
         channel.Set(channel::kSatelliteIndex, kInternetSatellite);
         channel.Set(channel::kTransponderIndex, 0);
         ReadItemAttributes(channel, /*with_epg=*/false);
-        channel.Set(channel::kHideUrl,
-                    AttributeValue(line_, "hideURL") == "true" ? 1 : 0);
-        if (!ApplyTypeRule(channel).empty()) result_.lists.typed_style = true;
+        channel.Set(channel::kHideUrl, Attribute("hideURL") == "true" ? 1 : 0);
+        if (ApplyTypeRule(channel)) result_.lists.typed_style = true;
       }
       return;
     case ElementRule::kRadioFile:
@@ -191,7 +171,8 @@ void DocumentWalk::ApplyRule(ElementRule rule) {
       return;
     case ElementRule::kName:
     case ElementRule::kTitle:
-      StoreFixedText(TextFromUtf8(Content()), Current().Bytes(channel::kName));
+      TextFromUtf8(Content(), text_);
+      StoreFixedText(text_, Current().Bytes(channel::kName));
       return;
     case ElementRule::kUrl:
       result_.lists.urls.push_back(TextFromUtf8(Content()));
@@ -201,7 +182,7 @@ void DocumentWalk::ApplyRule(ElementRule rule) {
       Current().Set(channel::kServiceId, DecimalOrThrow(Content(), "sid"));
       return;
     case ElementRule::kMsys:
-      if (const auto system = DeliverySystemOf(Content())) {
+      if (const auto system = DeliverySystemOfMsys(Content())) {
         Current().Set(channel::kDeliverySystem, *system);
       }
       return;
@@ -225,7 +206,7 @@ void DocumentWalk::ApplyRule(ElementRule rule) {
       return;
     }
     case ElementRule::kMod:
-      Current().Set(channel::kModulation, ModulationOf(Content()));
+      Current().Set(channel::kModulation, ModulationOfMod(Content()));
       return;
     case ElementRule::kPolarisation:
       Current().Set(channel::kPolarisation, Content() == "v" ? 1 : 0);
@@ -249,10 +230,10 @@ void DocumentWalk::ApplyRule(ElementRule rule) {
       ApplySatelliteRule(Current());
       return;
     case ElementRule::kConfig: {
-      const std::string type = TextFromUtf8(AttributeValue(line_, "type"));
-      if (type == "terrestrial") {
+      TextFromUtf8(Attribute("type"), text_);
+      if (text_ == "terrestrial") {
         Current().Set(channel::kSatelliteIndex, kTerrestrialSatellite);
-      } else if (type == "cable") {
+      } else if (text_ == "cable") {
         Current().Set(channel::kSatelliteIndex, kCableSatellite);
         Current().Set(channel::kDeliverySystem, kCableSystem);
       }
@@ -283,30 +264,31 @@ bool DocumentWalk::StartChannel(uint8_t service_type) {
   ++items_;
   if (items_ > kMaxChannels) return false;
   channels_.SetCount(static_cast<uint16_t>(items_));
-  Current().Set(channel::kServiceType, service_type);
+  current_ = channels_[items_];
+  current_.Set(channel::kServiceType, service_type);
   return true;
 }
 
 void DocumentWalk::ReadItemAttributes(Channel channel, bool with_epg) {
-  const int32_t id = DecimalOrThrow(AttributeValue(line_, "id"), "id");
+  const int32_t id = DecimalOrThrow(Attribute("id"), "id");
   channel.Set(channel::kEntryId, id);
   if (with_epg) {
-    channel.Set(
-        channel::kEpgMarked,
-        DecimalOrThrow(AttributeValue(line_, "epgMarked"), "epgMarked"));
+    channel.Set(channel::kEpgMarked,
+                DecimalOrThrow(Attribute("epgMarked"), "epgMarked"));
   }
   id_map_.Add(id, static_cast<uint16_t>(items_));
 }
 
-// Returns the type text, empty for "aprico".
-std::string DocumentWalk::ApplyTypeRule(Channel channel) {
-  std::string type = AttributeValue(line_, "type");
+// True when the type text is not empty after the rule ("aprico" counts as
+// empty).
+bool DocumentWalk::ApplyTypeRule(Channel channel) {
+  const std::string_view type = Attribute("type");
   if (type == "dvb") channel.Set(channel::kServiceElementType, kDvbElement);
   if (type == "aprico") {
-    channel.Set(channel::kServiceElementType, kAprioElement);
-    type.clear();
+    channel.Set(channel::kServiceElementType, kApricoElement);
+    return false;
   }
-  return type;
+  return !type.empty();
 }
 
 // The satellite's name: the line's content once its position attribute is
@@ -321,7 +303,7 @@ std::string SatelliteName(std::string_view line, std::string_view position) {
 }
 
 void DocumentWalk::ApplySatelliteRule(Channel channel) {
-  const std::string position = AttributeValue(line_, "position");
+  const std::string_view position = Attribute("position");
   if (const uint16_t* known = satellite_keys_.Find(position)) {
     channel.Set(channel::kSatelliteIndex, *known);
     return;
@@ -336,7 +318,7 @@ void DocumentWalk::ApplySatelliteRule(Channel channel) {
                    satellite.Bytes(satellite::kName));
     satellite.Set(satellite::kPosition, orbital);
     satellite.Set(satellite::kSatelliteKind, 0);
-    satellite_keys_.Add(position, entry);
+    satellite_keys_.Add(std::string(position), entry);
   }
   channel.Set(channel::kSatelliteIndex, entry);
 }
@@ -379,8 +361,8 @@ void DocumentWalk::ApplyRefRule() {
 }
 
 void DocumentWalk::ApplyProviderRule(Channel channel) {
-  std::string name = TextFromUtf8(Content());
-  if (const uint16_t* known = provider_names_.Find(name)) {
+  TextFromUtf8(Content(), text_);
+  if (const uint16_t* known = provider_names_.Find(text_)) {
     channel.Set(channel::kProviderIndex, *known);
     return;
   }
@@ -388,22 +370,22 @@ void DocumentWalk::ApplyProviderRule(Channel channel) {
   if (entry < kMaxProviders) {
     ++entry;
     providers_.SetCount(entry);
-    StoreFixedText(name, providers_[entry].Bytes(provider::kName));
-    provider_names_.Add(std::move(name), entry);
+    StoreFixedText(text_, providers_[entry].Bytes(provider::kName));
+    provider_names_.Add(text_, entry);
   }
   channel.Set(channel::kProviderIndex, entry);
 }
 
 void DocumentWalk::ApplyRegionalRule(Channel channel) {
-  std::string text = TextFromUtf8(Content());
+  TextFromUtf8(Content(), text_);
   const auto name = channel.Bytes(channel::kName);
   const std::string_view own_name(reinterpret_cast<const char*>(name.data()),
                                   name.size());
-  if (text == TextBeforeMarker(own_name)) {
+  if (text_ == TextBeforeMarker(own_name)) {
     channel.Set(channel::kRegionalIndex, 0);
     return;
   }
-  if (const uint16_t* known = regional_places_.Find(text)) {
+  if (const uint16_t* known = regional_places_.Find(text_)) {
     channel.Set(channel::kRegionalIndex, *known);
     return;
   }
@@ -411,22 +393,22 @@ void DocumentWalk::ApplyRegionalRule(Channel channel) {
   if (entry < kMaxRegionals) {
     ++entry;
     regionals_.SetCount(entry);
-    StoreFixedText(text, regionals_[entry].Bytes(regional::kName));
-    result_.lists.regionals.push_back(text);
-    regional_places_.Add(std::move(text), entry);
+    StoreFixedText(text_, regionals_[entry].Bytes(regional::kName));
+    result_.lists.regionals.push_back(text_);
+    regional_places_.Add(text_, entry);
   }
   channel.Set(channel::kRegionalIndex, entry);
 }
 
 void DocumentWalk::ApplyGenresRule(Channel channel) {
-  std::string genre = TextFromUtf8(Content());
-  if (const uint16_t* known = genre_places_.Find(genre)) {
+  TextFromUtf8(Content(), text_);
+  if (const uint16_t* known = genre_places_.Find(text_)) {
     channel.Set(channel::kGenreIndex, *known);
     return;
   }
   const auto number = static_cast<uint16_t>(result_.lists.genres.size() + 1);
-  genre_places_.Add(genre, number);
-  result_.lists.genres.push_back(std::move(genre));
+  genre_places_.Add(text_, number);
+  result_.lists.genres.push_back(text_);
   channel.Set(channel::kGenreIndex, number);
 }
 

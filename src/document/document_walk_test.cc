@@ -429,6 +429,30 @@ TEST_F(DocumentWalkTest, CountsItemsBeyondTheChannelTable) {
   EXPECT_EQ(settings_.view().Channels().Count(), 20000);
 }
 
+TEST_F(DocumentWalkTest, AnyBytesReadSafely) {
+  // A line of megabytes, binary garbage, a lone lead byte at the very end.
+  std::string garbage;
+  for (int i = 0; i < 4096; ++i) garbage += static_cast<char>(i * 131 % 256);
+  const std::string cases[] = {
+      "<tvService id=\"1\" epgMarked=\"0\">\n<name>" +
+          std::string(3 << 20, 'x') + "</name>\n",
+      "<tvService id=\"1\" epgMarked=\"0\">\n" + garbage,
+      "<tvService id=\"1\" epgMarked=\"0\">\n<name>abc\xC3",
+      "<tvService id=\"1\" epgMarked=\"0\">\n<provider>\xE2",
+      std::string("<link id=\"1\">\n<url>\0\xFF</url>\n<ref>1", 31),
+  };
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text.substr(0, 40));
+    try {
+      Walk(text);
+    } catch (const FormatError&) {
+      // a number that does not parse is the one way a read ends early
+    }
+    EXPECT_LE(settings_.view().Channels().Count(), 1);
+  }
+  EXPECT_EQ(settings_.ChannelName(1), "");  // the last case: a link, no title
+}
+
 TEST_F(DocumentWalkTest, LinearLookupsGiveTheSameRecord) {
   Walk(kTwoDocumentLists);
   const std::vector<uint8_t> hashed = settings_.bytes();

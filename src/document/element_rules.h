@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "document/element_scan.h"
+
 namespace tovalu {
 
 enum class ElementRule : uint8_t {
@@ -50,6 +52,8 @@ constexpr RuleSet RuleBit(ElementRule rule) {
 
 // The rules whose pattern occurs in `line`.
 [[nodiscard]] RuleSet MatchRules(std::string_view line);
+// The same, and the line's ElementText, in one pass over the line.
+[[nodiscard]] RuleSet MatchRules(std::string_view line, ElementParts& parts);
 
 }  // namespace tovalu
 

@@ -3,30 +3,6 @@
 #include "document/element_scan.h"
 
 namespace tovalu {
-
-ElementParts ElementText(std::string_view line) {
-  const std::size_t open = line.find('<');
-  const std::size_t close = line.find('>');
-  if (open == std::string_view::npos || close == std::string_view::npos) {
-    return {};
-  }
-  ElementParts parts;
-  if (close > open) parts.tag = line.substr(open + 1, close - open - 1);
-  // An end tag cannot start before `close`: "</" tag ">" would put a "<"
-  // before the first one.
-  const std::string_view rest = line.substr(close + 1);
-  for (std::size_t at = rest.find("</"); at != std::string_view::npos;
-       at = rest.find("</", at + 1)) {
-    const std::string_view after = rest.substr(at + 2);
-    if (after.size() > parts.tag.size() && after.starts_with(parts.tag) &&
-        after[parts.tag.size()] == '>') {
-      parts.content = rest.substr(0, at);
-      break;
-    }
-  }
-  return parts;
-}
-
 namespace {
 
 // True when a value ends at `at`: a '"' that the line read with "/>" and ">"
@@ -40,7 +16,13 @@ bool IsValueEnd(std::string_view line, std::size_t at) {
 
 }  // namespace
 
-std::string AttributeValue(std::string_view line, std::string_view name) {
+ElementParts ElementText(std::string_view line) {
+  return ScanElement(line, [](const char*) { return false; });
+}
+
+std::string_view AttributeValueView(std::string_view line,
+                                    std::string_view name,
+                                    std::string& storage) {
   // The blanks that stand in for "/>" and ">" cannot take part in a match of
   // `name="`, so the first match in the line is the first in the read line.
   std::size_t at = 0;
@@ -55,18 +37,23 @@ std::string AttributeValue(std::string_view line, std::string_view name) {
   std::size_t end = start;
   while (end < line.size() && !IsValueEnd(line, end)) ++end;
   if (end >= line.size()) return {};
-  std::string value(line.substr(start, end - start));
-  if (value.find('>') == std::string::npos) return value;
-  value.clear();
+  const std::string_view value = line.substr(start, end - start);
+  if (value.find('>') == std::string_view::npos) return value;
+  storage.clear();
   for (std::size_t i = start; i < end; ++i) {
     if (line[i] == '/' && i + 1 < end && line[i + 1] == '>') {
-      value += ' ';
+      storage += ' ';
       ++i;
     } else {
-      value += line[i] == '>' ? ' ' : line[i];
+      storage += line[i] == '>' ? ' ' : line[i];
     }
   }
-  return value;
+  return storage;
+}
+
+std::string AttributeValue(std::string_view line, std::string_view name) {
+  std::string storage;
+  return std::string(AttributeValueView(line, name, storage));
 }
 
 }  // namespace tovalu

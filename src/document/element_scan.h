@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "document/byte_scan.h"
+
 namespace tovalu {
 
 // The parts of a one-line element, as views into the scanned line.
@@ -20,6 +22,11 @@ struct ElementParts {
 // give no content.
 [[nodiscard]] ElementParts ElementText(std::string_view line);
 
+// ElementText, calling `at_open(p)` with each "<" of the line in order until
+// it returns false, so that one pass over the line serves both.
+template <typename AtOpen>
+ElementParts ScanElement(std::string_view line, AtOpen&& at_open);
+
 // The value of attribute `name` on `line`, read as if every "/>" and then
 // every ">" of the line were a blank: the text after the first `name="` up to
 // the first double quote followed by a blank. Empty when the attribute is
@@ -27,6 +34,57 @@ struct ElementParts {
 // "=", '"' or ">".
 [[nodiscard]] std::string AttributeValue(std::string_view line,
                                          std::string_view name);
+// The same without a copy: a view into `line`, or into `storage` when the
+// value holds a ">" that reads as a blank.
+[[nodiscard]] std::string_view AttributeValueView(std::string_view line,
+                                                  std::string_view name,
+                                                  std::string& storage);
+
+namespace element_scan_internal {
+
+// True when [at, end) starts with "</" `tag` ">".
+inline bool IsEndTag(const char* at, const char* end, std::string_view tag) {
+  if (static_cast<std::size_t>(end - at) < tag.size() + 3 || at[1] != '/' ||
+      at[2 + tag.size()] != '>') {
+    return false;
+  }
+  for (std::size_t i = 0; i < tag.size(); ++i) {
+    if (at[2 + i] != tag[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace element_scan_internal
+
+template <typename AtOpen>
+ElementParts ScanElement(std::string_view line, AtOpen&& at_open) {
+  const char* const end = line.data() + line.size();
+  const char* open = FindAngle(line.data(), end);
+  const char* close = open;
+  if (open == end) return {};
+  if (*open == '<') {
+    close = FindByte(open + 1, end, '>');
+  } else {
+    open = FindByte(close + 1, end, '<');
+  }
+  ElementParts parts;
+  // Without a ">" there is no content to look for; an end tag cannot start
+  // before `close`, as "</" tag ">" would put a "<" before the first one.
+  bool content_wanted = close != end;
+  if (content_wanted && close > open) {
+    parts.tag = std::string_view(open + 1, close - open - 1);
+  }
+  for (const char* at = open; at != end; at = FindByte(at + 1, end, '<')) {
+    const bool more_opens = at_open(at);
+    if (content_wanted && at > close &&
+        element_scan_internal::IsEndTag(at, end, parts.tag)) {
+      parts.content = std::string_view(close + 1, at - close - 1);
+      content_wanted = false;
+    }
+    if (!more_opens && !content_wanted) break;
+  }
+  return parts;
+}
 
 }  // namespace tovalu
 

@@ -126,8 +126,8 @@ bool Plugin::OpenFile(std::string_view file_name, uint8_t* host_context,
 
     // The hand-over: first what can fail, then what cannot.
     UrlListObject urls(outcome.walk.lists.urls);
-    SaveLines(platform_, WorkCopyPath(working_folders_.TempFolder, work_copy),
-              set.lines());
+    SaveText(platform_, WorkCopyPath(working_folders_.TempFolder, work_copy),
+             set.CombinedText());
     const SettingsRecordView<> settings(settings_bytes);
     std::memcpy(settings_bytes, read_scratch_.data(), SettingsRecord::kSize);
     host.Set(host_context::kUrlList, urls.HandOver());
@@ -137,6 +137,7 @@ bool Plugin::OpenFile(std::string_view file_name, uint8_t* host_context,
       host.HostInformation().Set(host_information::kPluginFilled, 1);
     }
     reader_lists_ = std::move(outcome.walk.lists);
+    satellite_entries_ = {};  // the satellite load makes its entries anew
     receiver_buffer_->SetXmlDeclaration(
         std::move(outcome.walk.xml_declaration));
     module_objects_->lines = std::move(outcome.transponder_keys);

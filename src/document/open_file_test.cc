@@ -360,6 +360,17 @@ TEST_F(OpenFileTest, NeedsTheHostsRecordsAndStartUp) {
   EXPECT_FALSE(fresh.OpenFile(path, host_.data(), 7));
 }
 
+TEST_F(OpenFileTest, LoadDocumentSetFillsTheLineList) {
+  const std::string path = AddFixture("tv_only");
+  EXPECT_TRUE(plugin_.LoadDocumentSet(path));
+  const std::vector<std::string>& lines = plugin_.module_objects()->lines;
+  ASSERT_EQ(lines.size(), 46u);
+  EXPECT_EQ(lines[1], "<TDocument>");
+  EXPECT_EQ(plugin_.receiver_buffer().XmlDeclaration(), lines[0]);
+  EXPECT_FALSE(plugin_.LoadDocumentSet(AddFixture("no_declaration")));
+  EXPECT_EQ(plugin_.module_objects()->lines[0], "<TDocument>");
+}
+
 TEST(HostLanguageIndex, OnlyWhenTheHostMarksItValid) {
   Bytes bytes(HostContext::kSize);
   HostContextView<> host(bytes.data());

@@ -1,5 +1,6 @@
 // The lists the reader builds from a document set and the writer uses to write
-// the set back: they describe the set last opened until the next open.
+// the set back: they describe the set last opened until the next open. (The
+// set's XML declaration is kept in the receiver buffer, TSTCSettings.)
 #ifndef TOVALU_DOCUMENT_READER_LISTS_H_
 #define TOVALU_DOCUMENT_READER_LISTS_H_
 
@@ -19,8 +20,6 @@ struct ReaderLists {
   std::vector<std::string> regionals;
   // The id attribute of every list start line, in document order.
   std::vector<std::string> list_ids;
-  // The last line of the set that contains "<?xml"; the writer's first line.
-  std::string xml_declaration;
   // A tvService or link item carried a type other than "aprico": the writer
   // uses the typed item style.
   bool typed_style = false;

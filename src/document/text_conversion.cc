@@ -46,11 +46,12 @@ bool NeedsReplacement(std::string_view text) {
   return false;
 }
 
-// Appends what the pair (b1, b2) gives. Returns false when b2 is not part of
-// it and must be read again as the next byte.
-bool AppendPair(uint8_t b1, uint8_t b2, std::string& out, uint8_t& marker) {
+// Writes what the pair (b1, b2) gives at `out` (one byte at most) and moves
+// `out` past it. Returns false when b2 is not part of it and must be read
+// again as the next byte.
+bool PutPair(uint8_t b1, uint8_t b2, char*& out, uint8_t& marker) {
   auto put = [&out](unsigned value) {
-    out += static_cast<char>(static_cast<uint8_t>(value));
+    *out++ = static_cast<char>(static_cast<uint8_t>(value));
   };
   switch (b1) {
     case 0xC2:
@@ -123,16 +124,19 @@ bool IsPlainAscii(std::string_view text) {
   return true;
 }
 
-std::string TextFromUtf8(std::string_view utf8) {
-  if (IsPlainAscii(utf8)) return std::string(utf8);
+void TextFromUtf8(std::string_view utf8, std::string& out) {
+  if (IsPlainAscii(utf8)) {
+    out.assign(utf8);
+    return;
+  }
   std::string replaced;
   if (NeedsReplacement(utf8)) {
     replaced = ReplacePunctuation(utf8);
     utf8 = replaced;
   }
-  std::string out;
-  out.reserve(utf8.size() + 1);
-  out += '\0';  // the charset byte's place
+  // Every byte gives one byte at most, after the charset byte's place.
+  out.resize(utf8.size() + 1);
+  char* o = out.data() + 1;
   uint8_t marker = 0;
   const std::size_t n = utf8.size();
   for (std::size_t i = 0; i < n;) {
@@ -140,20 +144,26 @@ std::string TextFromUtf8(std::string_view utf8) {
     if (b1 == 0x00 || b1 == 0xFF) {
       ++i;
     } else if (b1 <= 0x80 || i + 1 == n) {
-      out += utf8[i++];
+      *o++ = utf8[i++];
     } else {
-      i += AppendPair(b1, Byte(utf8[i + 1]), out, marker) ? 2 : 1;
+      i += PutPair(b1, Byte(utf8[i + 1]), o, marker) ? 2 : 1;
     }
   }
+  out.resize(static_cast<std::size_t>(o - out.data()));
   if (marker == 0) {
     out.erase(0, 1);
   } else {
     out[0] = static_cast<char>(marker);
   }
+}
+
+std::string TextFromUtf8(std::string_view utf8) {
+  std::string out;
+  TextFromUtf8(utf8, out);
   return out;
 }
 
-std::string Utf8FromText(std::string_view text) {
+void AppendUtf8FromText(std::string_view text, std::string& out) {
   text = text.substr(0, text.find('\0'));
   enum class Mapping { kLatin, kCyrillic, kGreek };
   Mapping mapping = Mapping::kLatin;
@@ -161,9 +171,16 @@ std::string Utf8FromText(std::string_view text) {
     mapping = Mapping::kCyrillic;
   }
   if (!text.empty() && Byte(text[0]) == kGreekMarker) mapping = Mapping::kGreek;
+  // The first byte written is left out when it is 0x05 or lower (the charset
+  // byte); control bytes before it are dropped anyway.
+  std::size_t first = 0;
+  while (first < text.size() && Byte(text[first]) >= 0x06 &&
+         Byte(text[first]) < 0x20) {
+    ++first;
+  }
+  if (first < text.size() && Byte(text[first]) <= 0x05) ++first;
+  text.remove_prefix(first);
 
-  std::string out;
-  out.reserve(text.size() * 2);
   auto put = [&out](unsigned lead, unsigned trail) {
     out += static_cast<char>(lead);
     out += static_cast<char>(static_cast<uint8_t>(trail));
@@ -192,13 +209,22 @@ std::string Utf8FromText(std::string_view text) {
       } else {
         put(0xCF, b - 0x70);
       }
+    } else if (b == 0x95) {
+      out += "\xE2\x80\xA2";  // bullet, which TextFromUtf8 reads as 0x95
+    } else if (b == 0x96) {
+      out += "\xE2\x80\x94";  // dash, which TextFromUtf8 reads as 0x96
     } else if (b <= 0xBF) {
       put(0xC2, b);
     } else {
       put(0xC3, b - 0x40);
     }
   }
-  if (!out.empty() && Byte(out[0]) <= 0x05) out.erase(0, 1);
+}
+
+std::string Utf8FromText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  AppendUtf8FromText(text, out);
   return out;
 }
 

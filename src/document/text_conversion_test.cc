@@ -113,7 +113,12 @@ TEST(Utf8FromText, MapsEachByte) {
        "b"},                       // low bytes kept inside the text
       {"A & B <C>", "A & B <C>"},  // no escaping
       {std::string_view("ab\0cd", 5), "ab"},
-      {"\x95\x96", "\xC2\x95\xC2\x96"},
+      // The bullet and the dash as the characters they stand for.
+      {"\x95\x96", "\xE2\x80\xA2\xE2\x80\x94"},
+      {"\x01\x95", "\xD0\x65"},  // only in the Latin mapping
+      // The first byte written goes when it is 0x05 or lower; the mapping
+      // follows the text's own first byte.
+      {"\x07\x01\xC0", "\xC3\x80"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Hex(c.input));

@@ -1,17 +1,19 @@
 // The transponder build keeps the key list as the format defines it (the keys
-// are the line list afterwards); a hash map over it gives the first match.
+// are the line list afterwards); hashed, it looks keys up packed into two
+// integers where their fields fit the key's widths, which is the common case.
 #include "document/transponder_build.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "document/first_match_index.h"
+#include "document/value_codes.h"
 #include "plugin/fixed_text.h"
 
 namespace tovalu {
 namespace {
 
-constexpr uint8_t kInternetLink = 12;  // DeliverySystem
 constexpr uint16_t kTransponderSlots = 10000;
 
 // Appends `value` in decimal with at least `digits` digits (after any sign),
@@ -65,6 +67,42 @@ void StoreTransponder(Transponder t, ConstChannel channel) {
   t.Set(transponder::kKeyValue, channel.Get(channel::kKeyValue));
 }
 
+// The key's fields when each fits its width in the key text. The text is
+// then 27 characters long and its fields can be read back, so equal packed
+// keys are equal texts and unequal ones unequal; a text of a key that does
+// not pack is longer and so never equals one of a packed key.
+struct PackedKey {
+  uint64_t tuning;  // satellite, key value, frequency, symbol rate, ...
+  uint32_t words;   // network word and stream word
+  bool operator==(const PackedKey&) const = default;
+};
+
+struct PackedKeyHash {
+  uint64_t operator()(const PackedKey& key) const {
+    return MixBits(key.tuning ^ MixBits(key.words));
+  }
+};
+
+std::optional<PackedKey> PackKey(ConstChannel channel) {
+  const uint64_t satellite = channel.Get(channel::kSatelliteIndex);
+  const int32_t key_value = channel.Get(channel::kKeyValue);
+  const int32_t frequency = channel.Get(channel::kFrequency);
+  const uint64_t modulation = channel.Get(channel::kModulation);
+  const uint64_t polarisation = channel.Get(channel::kPolarisation);
+  // The symbol rate and the two words always fit their 5 and 4 places.
+  if (satellite > 999 || key_value < 0 || key_value > 99 || frequency < 0 ||
+      frequency > 99999 || modulation > 99 || polarisation > 99) {
+    return std::nullopt;
+  }
+  return PackedKey{
+      satellite | uint64_t{static_cast<uint32_t>(key_value)} << 10 |
+          uint64_t{static_cast<uint32_t>(frequency)} << 17 |
+          uint64_t{channel.Get(channel::kSymbolRate)} << 34 | modulation << 50 |
+          polarisation << 57,
+      uint32_t{channel.Get(channel::kNetworkWord)} |
+          uint32_t{channel.Get(channel::kStreamWord)} << 16};
+}
+
 std::size_t ChannelsToVisit(SettingsRecordView<> settings) {
   return settings.Channels().ClampedCount();
 }
@@ -84,16 +122,31 @@ std::vector<std::string> BuildTransponders(SettingsRecordView<> settings,
   const std::size_t count = ChannelsToVisit(settings);
   std::vector<std::string> keys;
   keys.reserve(count);  // the views below stay valid: no reallocation
-  FirstMatchIndex<std::string_view> numbers(mode);
-  numbers.Reserve(count);
+  // Linear: the key texts. Hashed: packed keys, and the texts of the keys
+  // that do not pack.
+  FirstMatchIndex<std::string_view> texts(mode);
+  FirstMatchIndex<PackedKey, PackedKeyHash> packed;
+  if (mode == LookupMode::kHashed) {
+    packed.Reserve(count);
+  } else {
+    texts.Reserve(count);
+  }
   transponders.SetCount(0);
   std::string key;
   for (std::size_t n = 1; n <= count; ++n) {
     const Channel channel = channels[n];
-    if (channel.Get(channel::kDeliverySystem) == kInternetLink) continue;
-    key.clear();
-    AppendKey(key, channel);
-    if (const uint16_t* known = numbers.Find(std::string_view(key))) {
+    if (channel.Get(channel::kDeliverySystem) == kInternetLinkSystem) continue;
+    const std::optional<PackedKey> packed_key =
+        mode == LookupMode::kHashed ? PackKey(channel) : std::nullopt;
+    const uint16_t* known = nullptr;
+    if (packed_key) {
+      known = packed.Find(*packed_key);
+    } else {
+      key.clear();
+      AppendKey(key, channel);
+      known = texts.Find(std::string_view(key));
+    }
+    if (known != nullptr) {
       channel.Set(channel::kTransponderIndex, *known);
       continue;
     }
@@ -102,8 +155,15 @@ std::vector<std::string> BuildTransponders(SettingsRecordView<> settings,
                      channel);
     transponders.SetCount(number);
     channel.Set(channel::kTransponderIndex, number);
-    keys.push_back(key);
-    numbers.Add(keys.back(), number);
+    if (packed_key) {
+      key.clear();
+      AppendKey(key, channel);
+      keys.push_back(key);
+      packed.Add(*packed_key, number);
+    } else {
+      keys.push_back(key);
+      texts.Add(keys.back(), number);
+    }
   }
   return keys;
 }
@@ -130,7 +190,7 @@ std::string CopyTransponderData(SettingsRecordView<> settings,
   for (std::size_t n = 1; n <= count; ++n) {
     const Channel channel = channels[n];
     if (channel.Get(channel::kKeepTuning) != 0 ||
-        channel.Get(channel::kDeliverySystem) == kInternetLink) {
+        channel.Get(channel::kDeliverySystem) == kInternetLinkSystem) {
       continue;
     }
     const uint16_t number = channel.Get(channel::kTransponderIndex);

@@ -12,8 +12,9 @@
 namespace tovalu {
 
 struct Hooks {
-  std::function<void(const TransferArguments&)> ReadHook;
-  std::function<void(const TransferArguments&)> WriteHook;
+  // -> the workflow's result.
+  std::function<int32_t(const TransferArguments&)> ReadHook;
+  std::function<int32_t(const TransferArguments&)> WriteHook;
   // (HostContext, load mode) -> the satellite count after the load.
   std::function<int32_t(uint8_t*, int32_t)> LoadSatHook;
 };

@@ -43,8 +43,12 @@ PreviousCallFacts FactsOfPreviousCall(const uint8_t* editor_information_copy) {
 
 void Plugin::EditorInformation(uint8_t* info) {
   if (info == nullptr) return;  // no record to describe the family in
-  hooks_.ReadHook = [this](const TransferArguments& a) { ReadWorkflow(a); };
-  hooks_.WriteHook = [this](const TransferArguments& a) { WriteWorkflow(a); };
+  hooks_.ReadHook = [this](const TransferArguments& a) {
+    return ReadWorkflow(a);
+  };
+  hooks_.WriteHook = [this](const TransferArguments& a) {
+    return WriteWorkflow(a);
+  };
   hooks_.LoadSatHook = [this](uint8_t* host_context, int32_t mode) {
     return LoadSat(host_context, mode);
   };

@@ -4,10 +4,13 @@
 #define TOVALU_PLATFORM_PLATFORM_H_
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/dialog_window.h"
 
 namespace tovalu {
 
@@ -38,6 +41,25 @@ struct FolderEntry {
 struct ComputerIdentity {
   std::string host_name;
   std::vector<std::string> addresses;
+};
+
+// A logical drive as the system lists it.
+struct LogicalDrive {
+  char letter = 0;
+  std::string root;  // its files' folder, ending in the separator ("E:\\")
+  int32_t type = 0;  // the system's drive-type code
+};
+
+// The drive-type code of removable drives (USB sticks, card readers).
+inline constexpr int32_t kRemovableDrive = 2;
+
+// A volume as the system describes it; empty texts and 0 when it cannot be
+// read.
+struct VolumeDescription {
+  char letter = 0;
+  std::string label;  // at most 260 characters
+  uint32_t serial_number = 0;
+  std::string file_system;
 };
 
 // Paths are 8-bit texts in the system's code page; folder paths given by the
@@ -92,6 +114,26 @@ class Platform {
   // --- user interface
   // A plain modal message box with an OK button.
   virtual void ShowMessage(const std::string& text) = 0;
+  // Sends `message` to a window of the host and waits until it is handled;
+  // lParam is the address of `text`. Nothing happens for window 0 or where
+  // the system has no windows.
+  virtual void SendWindowMessage(uint32_t window, uint32_t message,
+                                 uint32_t w_param, const char* text) = 0;
+
+  // --- drives
+  // Every logical drive, in the system's (alphabetical) order. Throws IoError
+  // when the system lists more drives than it can report.
+  virtual std::vector<LogicalDrive> LogicalDrives() = 0;
+  // The volume of drive `letter`, read without asking the user to insert a
+  // medium.
+  virtual VolumeDescription Volume(char letter) = 0;
+
+  // --- message dialogs
+  // Measures texts in `font` as a dialog shows them.
+  virtual std::unique_ptr<TextMeasure> MeasureText(const DialogFont& font) = 0;
+  virtual ScreenSize Screen() = 0;
+  // Shows `window` modally until the user closes it.
+  virtual DialogAnswer RunDialog(const DialogWindow& window) = 0;
 
   // --- system information
   // nullopt when the system does not give its version.

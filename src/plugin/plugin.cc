@@ -27,21 +27,5 @@ int32_t Plugin::BaseVersion() {
   return kInterfaceVersion;
 }
 
-void Plugin::SaveToFile(std::string_view, uint8_t*, int32_t) {}
-int32_t Plugin::LoadSat(uint8_t*, int32_t) { return 0; }
-void Plugin::SaveSat(uint8_t* host_context, int32_t work_copy) {
-  SaveToFile("Satsave", host_context, work_copy);
-}
-bool Plugin::CheckSat() { return false; }
-void Plugin::Read(const TransferArguments& arguments) {
-  if (hooks_.ReadHook) hooks_.ReadHook(arguments);
-}
-void Plugin::Write(const TransferArguments& arguments) {
-  if (hooks_.WriteHook) hooks_.WriteHook(arguments);
-}
-void Plugin::ReadWorkflow(const TransferArguments&) {}
-void Plugin::WriteWorkflow(const TransferArguments&) {}
-void Plugin::Convert(uint8_t*, int32_t, void*) {}
-void Plugin::DefaultChannelParams(const uint8_t*, uint8_t*) {}
 
 }  // namespace tovalu

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/reader_lists.h"
+#include "document/satellite_entries.h"
 #include "editorinfo/editor_information.h"
 #include "editorinfo/field_model.h"
 #include "editorinfo/hooks.h"
@@ -58,8 +59,9 @@ class Plugin {
   int32_t LoadSat(uint8_t* host_context, int32_t mode);
   void SaveSat(uint8_t* host_context, int32_t work_copy);
   bool CheckSat();
-  void Read(const TransferArguments& arguments);
-  void Write(const TransferArguments& arguments);
+  // The workflow's result (transfer/transfer_exports.cc); the exports drop it.
+  int32_t Read(const TransferArguments& arguments);
+  int32_t Write(const TransferArguments& arguments);
   void Convert(uint8_t* host_context, int32_t tolerance, void* message_form);
   void DefaultChannelParams(const uint8_t* source, uint8_t* destination);
 
@@ -72,6 +74,16 @@ class Plugin {
     return remembered_host_build_;
   }
   void RememberHostBuild(int host_build) { remembered_host_build_ = host_build; }
+  // LanguageIndex: 0 German, 1 English, others further languages; the
+  // transfer workflows set it from the host.
+  int language_index() const { return language_index_; }
+  void set_language_index(int index) { language_index_ = index; }
+  // The host window that the conversion took from a HostContext last; 0
+  // before.
+  uint32_t host_window() const { return host_window_; }
+  void RememberHostWindow(uint32_t window) {
+    if (window != 0) host_window_ = window;
+  }
 
   // The lists of the set last opened (document/open_file.cc), for the writer.
   const ReaderLists& reader_lists() const { return reader_lists_; }
@@ -90,9 +102,10 @@ class Plugin {
   // folder for a transfer log, once per log; empty before BaseVersion.
   const std::vector<std::string>& RefreshDiagnosticList();
 
-  // The hooks' targets until the workflows are built.
-  void ReadWorkflow(const TransferArguments& arguments);
-  void WriteWorkflow(const TransferArguments& arguments);
+  // The hooks' targets: the read and write workflows (transfer/), returning
+  // 0 (nothing done), 1 (the backup did not open) or 2 (opened).
+  int32_t ReadWorkflow(const TransferArguments& arguments);
+  int32_t WriteWorkflow(const TransferArguments& arguments);
   // Loads a saved document set into the line list; true when its first line
   // contains "<?xml".
   bool LoadDocumentSet(const std::string& file_name);
@@ -102,6 +115,8 @@ class Plugin {
   UpdateCheck* update_check_;
   std::unique_ptr<ModuleObjects> module_objects_;
   std::optional<int> remembered_host_build_;
+  int language_index_ = 1;
+  uint32_t host_window_ = 0;
   Hooks hooks_;
   TListLimits list_limits_;
   std::unique_ptr<TSTCSettings> receiver_buffer_ =
@@ -110,6 +125,11 @@ class Plugin {
   EditorInformationCopy editor_information_copy_;
   std::unique_ptr<TMyClass> model_;
   ReaderLists reader_lists_;
+  // The host window the conversion sends its progress markers to; kept from
+  // one conversion to the next.
+  uint32_t conversion_log_window_ = 0;
+  // Made by the satellite load; every open forgets them.
+  SatelliteEntries satellite_entries_;
   // The open reads into this copy of the settings record and hands it over
   // only when the whole set was read; kept to spare the allocation.
   std::vector<uint8_t> read_scratch_;

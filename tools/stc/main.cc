@@ -6,8 +6,12 @@
 
 #include "host/host_session.h"
 #include "info_command.h"
+#include "json_commands.h"
 #include "log_command.h"
 #include "open_command.h"
+#include "read_command.h"
+#include "save_command.h"
+#include "write_command.h"
 
 namespace {
 
@@ -22,10 +26,28 @@ void Usage(std::FILE* stream) {
                "                 print what the host learns from the editor "
                "information\n"
                "                 record after a second call (or the first)\n"
-               "  open SET.tvtpp [--channels] [--dump-settings FILE] "
+               "  open SET.tvtpp [--channels | --json] [--dump-settings FILE] "
                "[--dump-host FILE]\n"
                "                 open a document set as the host does and "
-               "summarise it\n");
+               "summarise it\n"
+               "                 (--json: print its records in JSON form)\n"
+               "  import FILE.json --out SET.tvtpp [--base BASE.tvtpp]\n"
+               "                 save records given in JSON form as a set\n"
+               "  convert FILE.json --out SET.tvtpp [--options HEX] "
+               "[--tolerance N]\n"
+               "          [--satellites SET.tvtpp] [--dump-foreign FILE]\n"
+               "                 convert another receiver's records given in "
+               "JSON form\n"
+               "  save IN.tvtpp OUT.tvtpp\n"
+               "                 open a document set and save it as the host "
+               "does\n"
+               "  read [--stick DIR]... [--yes] [--channels]\n"
+               "                 read the receiver's backup from a USB stick "
+               "and summarise it\n"
+               "  write SET.tvtpp [--stick DIR]... [--yes] [--firmware]\n"
+               "                 write a set to the root of a USB stick\n"
+               "                 (--stick: a folder as the stick; --yes: "
+               "answer every dialog OK)\n");
 }
 
 bool HandleVersion(tovalu::host::HostSession& session) {
@@ -65,6 +87,32 @@ int main(int argc, char** argv) {
     if (command == "version") return HandleVersion(session) ? 0 : 1;
     if (command == "open") {
       return tovalu::stc::HandleOpen(session, argc - arg - 1, argv + arg + 1)
+                 ? 0
+                 : 1;
+    }
+    if (command == "read") {
+      return tovalu::stc::HandleRead(session, argc - arg - 1, argv + arg + 1)
+                 ? 0
+                 : 1;
+    }
+    if (command == "write") {
+      return tovalu::stc::HandleWrite(session, argc - arg - 1, argv + arg + 1)
+                 ? 0
+                 : 1;
+    }
+    if (command == "save") {
+      return tovalu::stc::HandleSave(session, argc - arg - 1, argv + arg + 1)
+                 ? 0
+                 : 1;
+    }
+    if (command == "import") {
+      return tovalu::stc::HandleImport(session, argc - arg - 1, argv + arg + 1)
+                 ? 0
+                 : 1;
+    }
+    if (command == "convert") {
+      return tovalu::stc::HandleConvert(session, argc - arg - 1,
+                                        argv + arg + 1)
                  ? 0
                  : 1;
     }

@@ -1,4 +1,5 @@
-// stc open SET.tvtpp [--channels] [--dump-settings FILE] [--dump-host FILE]
+// stc open SET.tvtpp [--channels | --json] [--dump-settings FILE]
+//          [--dump-host FILE]
 #include "open_command.h"
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "document/document_reader.h"
 #include "document/document_set.h"
 #include "host/host_session.h"
+#include "host/json_records.h"
 #include "open_summary.h"
 #include "platform/system_platform.h"
 #include "plugin/settings_layout.h"
@@ -25,6 +27,7 @@ constexpr int32_t kWorkCopy = 1;
 struct OpenOptions {
   std::string set;
   bool channels = false;
+  bool json = false;  // the records' JSON form instead of the summary
   std::string settings_dump;  // empty: none
   std::string host_dump;
 };
@@ -34,6 +37,8 @@ bool ParseOptions(int count, char** arguments, OpenOptions& options) {
     const std::string_view argument = arguments[i];
     if (argument == "--channels") {
       options.channels = true;
+    } else if (argument == "--json") {
+      options.json = true;
     } else if (argument == "--dump-settings" && i + 1 < count) {
       options.settings_dump = arguments[++i];
     } else if (argument == "--dump-host" && i + 1 < count) {
@@ -47,8 +52,8 @@ bool ParseOptions(int count, char** arguments, OpenOptions& options) {
   }
   if (options.set.empty()) {
     std::fprintf(stderr,
-                 "stc: open takes SET.tvtpp [--channels] [--dump-settings "
-                 "FILE] [--dump-host FILE]\n");
+                 "stc: open takes SET.tvtpp [--channels | --json] "
+                 "[--dump-settings FILE] [--dump-host FILE]\n");
     return false;
   }
   return true;
@@ -119,8 +124,15 @@ bool HandleOpen(host::HostSession& session, int argument_count,
     return false;
   }
   const ConstSettingsRecordView settings(session.settings_record().data());
-  PrintSummary(stdout, options.set, settings);
-  if (options.channels) {
+  if (options.json) {
+    std::printf("%s\n", host::RecordsToJson(settings)
+                             .dump(2, ' ', false,
+                                   nlohmann::json::error_handler_t::replace)
+                             .c_str());
+  } else {
+    PrintSummary(stdout, options.set, settings);
+  }
+  if (options.channels && !options.json) {
     std::printf("\n");
     PrintChannels(stdout, settings);
   }

@@ -9,8 +9,9 @@ class HostSession;
 
 namespace tovalu::stc {
 
-// `arguments`: SET.tvtpp [--channels] [--dump-settings FILE] [--dump-host
-// FILE]. Prints the summary (and with --channels the channel table); the dumps
+// `arguments`: SET.tvtpp [--channels | --json] [--dump-settings FILE]
+// [--dump-host FILE]. Prints the summary (and with --channels the channel
+// table), or with --json the records' JSON form; the dumps
 // are the records' bytes with the UrlList and SettingsPointer addresses
 // zeroed. A set that does not open: one line with the reason on standard
 // error, false.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/text_conversion.h"
+#include "document/value_codes.h"
 #include "plugin/fixed_text.h"
 #include "plugin/list_positions.h"
 
@@ -16,8 +17,11 @@ constexpr const char* kKindNames[] = {"TV", "radio", "link"};
 constexpr uint16_t kFixedSatellites = 4;
 
 Kind KindOf(ConstChannel channel) {
-  if (channel.Get(channel::kDeliverySystem) == 12) return Kind::kLink;
-  return channel.Get(channel::kServiceType) == 2 ? Kind::kRadio : Kind::kTv;
+  if (channel.Get(channel::kDeliverySystem) == kInternetLinkSystem) {
+    return Kind::kLink;
+  }
+  return channel.Get(channel::kServiceType) == kRadioServiceType ? Kind::kRadio
+                                                                 : Kind::kTv;
 }
 
 bool IsSatelliteSystem(uint8_t system) {
@@ -35,7 +39,7 @@ std::string Padded(std::string text, std::size_t width) {
 
 std::string FrequencyText(ConstChannel channel) {
   const uint8_t system = channel.Get(channel::kDeliverySystem);
-  if (system == 12) return "-";
+  if (system == kInternetLinkSystem) return "-";
   std::string text = std::to_string(channel.Get(channel::kFrequency));
   if (!IsSatelliteSystem(system)) {
     char fraction[8];

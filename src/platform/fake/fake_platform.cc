@@ -111,4 +111,46 @@ std::vector<FolderEntry> FakePlatform::ListFolderEntries(
   return entries;
 }
 
+std::vector<LogicalDrive> FakePlatform::LogicalDrives() {
+  if (drive_list_overflows) throw IoError("Not enough storage is available");
+  return drives;
+}
+
+VolumeDescription FakePlatform::Volume(char letter) {
+  const auto it = volumes.find(letter);
+  return it != volumes.end() ? it->second : VolumeDescription{};
+}
+
+namespace {
+
+class FixedWidthMeasure final : public TextMeasure {
+ public:
+  FixedWidthMeasure(int char_width, int line_height)
+      : char_width_(char_width), line_height_(line_height) {}
+  int TextWidth(std::u16string_view text) override {
+    return static_cast<int>(text.size()) * char_width_;
+  }
+  int LineHeight() override { return line_height_; }
+
+ private:
+  int char_width_, line_height_;
+};
+
+}  // namespace
+
+std::unique_ptr<TextMeasure> FakePlatform::MeasureText(const DialogFont& font) {
+  measured_fonts.push_back(font);
+  return std::make_unique<FixedWidthMeasure>(char_width, line_height);
+}
+
+DialogAnswer FakePlatform::RunDialog(const DialogWindow& window) {
+  dialogs.push_back(window);
+  if (dialog_answers.empty()) {
+    return DialogAnswer{window.ok.result, false, window.choice ? 0 : -1};
+  }
+  const DialogAnswer answer = dialog_answers.front();
+  dialog_answers.pop_front();
+  return answer;
+}
+
 }  // namespace tovalu

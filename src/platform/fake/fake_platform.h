@@ -3,6 +3,7 @@
 #ifndef TOVALU_PLATFORM_FAKE_FAKE_PLATFORM_H_
 #define TOVALU_PLATFORM_FAKE_FAKE_PLATFORM_H_
 
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -35,12 +36,26 @@ class FakePlatform : public Platform {
   void ShowMessage(const std::string& text) override {
     messages.push_back(text);
   }
+  void SendWindowMessage(uint32_t window, uint32_t message, uint32_t w_param,
+                         const char* text) override {
+    window_messages.push_back({window, message, w_param, text ? text : ""});
+  }
   std::optional<OsVersion> VersionRecord() override { return version; }
   std::optional<double> ProcessorClockMhz() override {
     ++clock_measurements;
     return processor_clock_mhz;
   }
   std::optional<ComputerIdentity> Identity() override { return identity; }
+  // Throws IoError when `drive_list_overflows`.
+  std::vector<LogicalDrive> LogicalDrives() override;
+  // `volumes` of the letter; an empty description for others.
+  VolumeDescription Volume(char letter) override;
+  // Every character is `char_width` pixels wide, every line `line_height`.
+  std::unique_ptr<TextMeasure> MeasureText(const DialogFont& font) override;
+  ScreenSize Screen() override { return screen; }
+  // Records the window and gives the next scripted answer; without one, OK
+  // and the first choice.
+  DialogAnswer RunDialog(const DialogWindow& window) override;
 
   // Adds `path` and every folder above it.
   void AddFolderChain(const std::string& path);
@@ -53,6 +68,11 @@ class FakePlatform : public Platform {
   LocalTime now{2026, 12, 12, 14, 3, 7, 45};
   std::optional<OsVersion> version = OsVersion{10, 0, 19045, 2, "", ""};
   std::vector<std::string> messages;          // every ShowMessage text
+  struct WindowMessage {
+    uint32_t window, message, w_param;
+    std::string text;
+  };
+  std::vector<WindowMessage> window_messages;  // every SendWindowMessage
   std::vector<std::string> path_queries;      // every PathExists path
   std::map<std::string, LocalTime> modified;  // path -> modification time
   std::string documents_folder = "/home/user/Documents";
@@ -63,6 +83,15 @@ class FakePlatform : public Platform {
   int clock_measurements = 0;  // ProcessorClockMhz calls
   std::optional<ComputerIdentity> identity =
       ComputerIdentity{"stc-test", {"192.168.17.4"}};
+  std::vector<LogicalDrive> drives;
+  bool drive_list_overflows = false;
+  std::map<char, VolumeDescription> volumes;
+  int char_width = 6;
+  int line_height = 13;
+  std::vector<DialogFont> measured_fonts;  // every MeasureText font
+  ScreenSize screen{1920, 1080};
+  std::deque<DialogAnswer> dialog_answers;
+  std::vector<DialogWindow> dialogs;  // every dialog shown
 };
 
 }  // namespace tovalu

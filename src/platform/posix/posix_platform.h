@@ -33,12 +33,23 @@ class PosixPlatform : public Platform {
   LocalTime Now() override;
   // Writes the text to standard error: the terminal's message box.
   void ShowMessage(const std::string& text) override;
+  // No windows here: nothing is sent.
+  void SendWindowMessage(uint32_t, uint32_t, uint32_t, const char*) override {}
   std::optional<OsVersion> VersionRecord() override;
   // "cpu MHz" of /proc/cpuinfo: user programs get no steady time-stamp
   // counter here.
   std::optional<double> ProcessorClockMhz() override;
   // The host name and the IPv4 addresses of the interfaces, loopback aside.
   std::optional<ComputerIdentity> Identity() override;
+  // These two live in posix_drives.cc (see posix_drives.h).
+  std::vector<LogicalDrive> LogicalDrives() override;
+  VolumeDescription Volume(char letter) override;
+  // These three live in posix_dialog.cc: the dialog is a prompt on the
+  // terminal, answered OK with the first choice without asking when
+  // TOVALU_DIALOG_ANSWER is "yes".
+  std::unique_ptr<TextMeasure> MeasureText(const DialogFont& font) override;
+  ScreenSize Screen() override;
+  DialogAnswer RunDialog(const DialogWindow& window) override;
 };
 
 }  // namespace tovalu

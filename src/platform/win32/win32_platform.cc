@@ -269,6 +269,13 @@ void Win32Platform::ShowMessage(const std::string& text) {
   ::MessageBoxA(nullptr, text.c_str(), ModuleTitle().c_str(), MB_OK);
 }
 
+void Win32Platform::SendWindowMessage(uint32_t window, uint32_t message,
+                                      uint32_t w_param, const char* text) {
+  if (window == 0) return;
+  ::SendMessageA(reinterpret_cast<HWND>(static_cast<uintptr_t>(window)),
+                 message, w_param, reinterpret_cast<LPARAM>(text));
+}
+
 Platform& SystemPlatform() {
   static Win32Platform* platform = new Win32Platform;
   return *platform;

@@ -27,12 +27,23 @@ class Win32Platform : public Platform {
   // A message box captioned with the module's name, as the host's runtime
   // captions the plain messages of a library.
   void ShowMessage(const std::string& text) override;
+  // SendMessageA: the host's window handles the message before this returns.
+  void SendWindowMessage(uint32_t window, uint32_t message, uint32_t w_param,
+                         const char* text) override;
   // These three live in win32_system_info.cc.
   std::optional<OsVersion> VersionRecord() override;
   // The time-stamp counter over 500 ms at real-time priority.
   std::optional<double> ProcessorClockMhz() override;
   // The host name and the IPv4 addresses it resolves to.
   std::optional<ComputerIdentity> Identity() override;
+  // These two live in win32_drives.cc.
+  std::vector<LogicalDrive> LogicalDrives() override;
+  VolumeDescription Volume(char letter) override;
+  // These three live in win32_dialog.cc: a modal, topmost window composed of
+  // Unicode controls.
+  std::unique_ptr<TextMeasure> MeasureText(const DialogFont& font) override;
+  ScreenSize Screen() override;
+  DialogAnswer RunDialog(const DialogWindow& window) override;
 };
 
 }  // namespace tovalu

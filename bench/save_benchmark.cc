@@ -1,0 +1,170 @@
+// ExportSaveToFile on the generated 20,000-channel set (4,500 items written,
+// 100 lists), beside the floor of writing the same three files' bytes in the
+// same run. Prints the ratio at the end.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "document/document_save.h"
+#include "editorinfo/editor_information.h"
+#include "hostrt/host_address.h"
+#include "hostrt/host_string_list.h"
+#include "platform/system_platform.h"
+#include "plugin/plugin.h"
+#include "plugin/settings_layout.h"
+#include "set_generator.h"
+
+namespace tovalu::bench {
+namespace {
+
+constexpr int32_t kWorkCopy = 11;
+constexpr int kChannels = 20000;
+
+const std::filesystem::path& Folder() {
+  static const std::filesystem::path folder = [] {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / "tovalu_save_bench";
+    std::filesystem::create_directories(path);
+    return path;
+  }();
+  return folder;
+}
+
+// A started plug-in that has opened the generated set; Restore() puts the
+// settings record back as the open left it, so every save regroups afresh.
+class OpenedSet {
+ public:
+  OpenedSet()
+      : plugin_(SystemPlatform()),
+        info_(TEditorInformation::kSize),
+        host_(HostContext::kSize),
+        settings_(SettingsRecord::kSize) {
+    SetShape shape;
+    shape.channels = kChannels;
+    shape.transponders = kChannels / 2;
+    const GeneratedSet set = GenerateSet(shape);
+    const std::string base = (Folder() / "in").string();
+    std::ofstream(base + ".tvtpp", std::ios::binary) << set.tv;
+    std::ofstream(base + ".rdtpp", std::ios::binary) << set.radio;
+    std::ofstream(base + ".lktpp", std::ios::binary) << set.links;
+
+    plugin_.BaseVersion();
+    plugin_.EditorInformation(info_.data());
+    const HostContextView<> host(host_.data());
+    host.HostInformation().Set(host_information::kHostBuild, 250);
+    host.HostInformation().Set(host_information::kSettingsPointer,
+                               hostrt::HostAddressOf(settings_.data()));
+    opened_ = plugin_.OpenFile(base + ".tvtpp", host_.data(), kWorkCopy);
+    hostrt::FreeHostStringList(static_cast<TovaluStringList*>(
+        hostrt::ResolveHostAddress(host.Get(host_context::kUrlList))));
+    host.Set(host_context::kUrlList, 0);
+    opened_settings_ = settings_;
+  }
+  ~OpenedSet() {
+    ClearEditorInformation(info_.data());
+    hostrt::ForgetHostAddress(settings_.data());
+  }
+
+  bool opened() const { return opened_; }
+  void Restore() {
+    std::memcpy(settings_.data(), opened_settings_.data(), settings_.size());
+  }
+  void Save(const std::string& target) {
+    plugin_.SaveToFile(target, host_.data(), kWorkCopy);
+  }
+
+ private:
+  Plugin plugin_;
+  std::vector<uint8_t> info_, host_, settings_, opened_settings_;
+  bool opened_ = false;
+};
+
+OpenedSet& TheSet() {
+  static OpenedSet set;
+  return set;
+}
+
+void BM_ExportSaveToFile(benchmark::State& state) {
+  OpenedSet& set = TheSet();
+  if (!set.opened()) {
+    state.SkipWithError("the generated set did not open");
+    return;
+  }
+  const std::string target = (Folder() / "out.tvtpp").string();
+  for (auto _ : state) {
+    state.PauseTiming();
+    set.Restore();
+    state.ResumeTiming();
+    set.Save(target);
+  }
+  std::size_t bytes = 0;
+  for (const std::string& name : DocumentFileNames(target)) {
+    bytes += std::filesystem::file_size(name);
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+// Writing the bytes of the saved files, and nothing else.
+void BM_Floor(benchmark::State& state) {
+  OpenedSet& set = TheSet();
+  const std::string target = (Folder() / "floor.tvtpp").string();
+  set.Restore();
+  set.Save(target);
+  Platform& platform = SystemPlatform();
+  const auto names = DocumentFileNames(target);
+  std::vector<std::string> texts;
+  for (const std::string& name : names) {
+    texts.push_back(*platform.ReadWholeFile(name));
+  }
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      platform.WriteWholeFile(names[i], texts[i]);
+    }
+  }
+}
+
+BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportSaveToFile)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(OO_Tabular) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (!run.error_occurred) {
+        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      }
+    }
+  }
+  void PrintRatio() const {
+    const auto floor = times_.find("BM_Floor");
+    const auto save = times_.find("BM_ExportSaveToFile");
+    if (floor == times_.end() || save == times_.end()) return;
+    std::printf("%d channels: save %.2f ms = %.2f x the floor (%.2f ms)\n",
+                kChannels, save->second, save->second / floor->second,
+                floor->second);
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+}  // namespace tovalu::bench
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  tovalu::bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatio();
+  benchmark::Shutdown();
+  return 0;
+}

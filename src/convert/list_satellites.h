@@ -1,0 +1,30 @@
+// Favourite lists turned into satellites of their own: each list with members
+// takes a free satellite slot, a copy of its channels' satellite under the
+// list's name, and duplicates of its channels and their transponders.
+#ifndef TOVALU_CONVERT_LIST_SATELLITES_H_
+#define TOVALU_CONVERT_LIST_SATELLITES_H_
+
+#include <cstddef>
+
+#include "convert/conversion_settings.h"
+#include "convert/conversion_work.h"
+#include "convert/groupings.h"
+#include "plugin/settings_layout.h"
+
+namespace tovalu {
+
+// Runs over lists 1 to min(free-slot count, group count), in the order of
+// the members' backup positions. Appends no channel beyond 20000 and no
+// transponder beyond 10000. `backup_count` is the number of channels backed
+// up; each duplicate gets its source's backup without memberships, so that
+// the later steps read it as they read its source.
+void DuplicateListsOntoSatellites(SettingsRecordView<> settings,
+                                  const ConversionSettings& conversion,
+                                  const Groupings& groupings,
+                                  const SatelliteRebase& rebase,
+                                  ChannelBackup& backup,
+                                  std::size_t backup_count);
+
+}  // namespace tovalu
+
+#endif  // TOVALU_CONVERT_LIST_SATELLITES_H_

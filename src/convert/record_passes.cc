@@ -1,0 +1,72 @@
+#include "convert/record_passes.h"
+
+#include "convert/host_fields.h"
+
+namespace tovalu {
+namespace {
+
+constexpr PlainField kUnusedChannelFields[] = {
+    {70, 2},  {73, 1},  {74, 1},  {76, 4},  {90, 2},  {94, 2},
+    {174, 2}, {382, 1}, {383, 1}, {384, 1}, {385, 1}, {386, 1},
+    {393, 4}, {397, 4}, {401, 4}, {405, 1}, {408, 1}, {409, 1},
+    {410, 1}, {430, 4}, {438, 1}, {443, 4}, {451, 2},
+};
+static_assert(FieldsFit<ChannelRecord>(kUnusedChannelFields));
+
+constexpr PlainField kUnusedTransponderFields[] = {
+    {16, 4}, {22, 2}, {36, 4}, {82, 2},  {84, 2},  {87, 1},  {88, 1},
+    {89, 1}, {90, 2}, {92, 2}, {101, 1}, {102, 1}, {106, 2},
+};
+static_assert(FieldsFit<TransponderRecord>(kUnusedTransponderFields));
+
+}  // namespace
+
+void TakeSystemsFromTransponders(SettingsRecordView<> settings) {
+  const auto channels = settings.Channels();
+  const auto transponders = settings.Transponders();
+  for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
+    const Channel c = channels[n];
+    const uint16_t t = c.Get(channel::kTransponderIndex);
+    if (!transponders.Contains(t)) continue;
+    const ConstTransponder tr = transponders[t];
+    c.Set(channel::kDeliverySystem, tr.Get(transponder::kDeliverySystem));
+    c.Set(channel::kSystemExtra, tr.Get(transponder::kSystemExtra));
+  }
+}
+
+void MarkByte118Channels(SettingsRecordView<> settings) {
+  const auto channels = settings.Channels();
+  for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
+    if (channels[n].Get(channel::kByte118) != 0)
+      channels[n].Set(channel::kByte117, 1);
+  }
+}
+
+void ClearSatelliteUse(SettingsRecordView<> settings) {
+  const auto satellites = settings.Satellites();
+  for (std::size_t s = 1; s <= satellites.ClampedCount(); ++s)
+    satellites[s].Set(satellite::kByte143, 0);
+}
+
+void ClearTransponderLinks(SettingsRecordView<> settings) {
+  const auto transponders = settings.Transponders();
+  for (std::size_t t = 1; t <= transponders.ClampedCount(); ++t)
+    transponders[t].Set(transponder::kFrequencyFraction, 0);
+}
+
+void SetTransponderKeysToOne(SettingsRecordView<> settings) {
+  const auto transponders = settings.Transponders();
+  for (std::size_t t = 1; t <= transponders.ClampedCount(); ++t)
+    transponders[t].Set(transponder::kKeyValue, 1);
+}
+
+void ClearUnusedFields(SettingsRecordView<> settings) {
+  const auto channels = settings.Channels();
+  for (std::size_t n = 1; n <= channels.ClampedCount(); ++n)
+    ClearPlainFields(channels[n].data(), kUnusedChannelFields);
+  const auto transponders = settings.Transponders();
+  for (std::size_t t = 1; t <= transponders.ClampedCount(); ++t)
+    ClearPlainFields(transponders[t].data(), kUnusedTransponderFields);
+}
+
+}  // namespace tovalu

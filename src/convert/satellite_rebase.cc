@@ -1,0 +1,210 @@
+#include "convert/satellite_rebase.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "convert/target_sets.h"
+#include "document/document_set.h"
+#include "document/satellite_store.h"
+#include "editorinfo/working_folders.h"
+#include "platform/platform.h"
+#include "plugin/delivery_systems.h"
+#include "plugin/fixed_text.h"
+#include "support/errors.h"
+
+namespace tovalu {
+namespace {
+
+namespace hc = host_context;
+namespace sr = settings_record;
+
+// The delivery-system records of codes 0 to 10.
+constexpr std::size_t kDeliverySystemSlots = 11;
+
+uint32_t KindPositionKey(uint8_t kind, uint32_t position) {
+  return (uint32_t{kind} << 16) | position;
+}
+
+// Copies satellites `first` to `first + count - 1` from the host.
+void CopySatellites(ConstHostContextView host, SettingsRecordView<> settings,
+                    std::size_t first, std::size_t count) {
+  if (count == 0) return;
+  std::memcpy(settings.data() + sr::SatelliteTable::EntryOffset(first),
+              host.data() + hc::SatelliteTable::EntryOffset(first),
+              count * SatelliteRecord::kSize);
+}
+
+}  // namespace
+
+void SnapshotStoredSet(Platform& platform, const WorkingFolders& folders,
+                       uint16_t temp_file_number) {
+  try {
+    const auto bytes = platform.ReadWholeFile(StoredSetPath(folders));
+    if (!bytes) return;
+    platform.WriteWholeFile(WorkCopyPath(folders.TempFolder, temp_file_number),
+                            *bytes);
+  } catch (const IoError&) {
+    // The snapshot is a convenience for the host; the conversion goes on.
+  }
+}
+
+void RebaseSatellites(HostContextView<> host, SettingsRecordView<> settings,
+                      std::size_t old_count,
+                      const std::function<void(HostContextView<>)>& load,
+                      const std::function<void()>& snapshot,
+                      SatelliteRebase& rebase) {
+  const auto host_transponders = host.Transponders();
+  const uint16_t old_transponder_count = host_transponders.Count();
+  host_transponders.SetCount(hc::kTransponderCountMarker);
+
+  rebase.old_satellites.fill({});
+  const auto host_satellites = host.Satellites();
+  const std::size_t noted =
+      std::min<std::size_t>(host_satellites.ClampedCount(), kMappedSatellites);
+  for (std::size_t s = 1; s <= noted; ++s) {
+    const ConstSatellite satellite = host_satellites[s];
+    rebase.old_satellites[s] = {
+        static_cast<uint16_t>(satellite.Get(satellite::kPosition)),
+        satellite.Get(satellite::kSatelliteKind)};
+  }
+
+  try {
+    load(host);
+  } catch (...) {
+    // A failed load leaves the host's list; the matching works on that.
+  }
+  rebase.map.fill(0);
+  snapshot();
+
+  rebase.transponders_loaded =
+      host_transponders.Count() != hc::kTransponderCountMarker;
+  if (!rebase.transponders_loaded)
+    host_transponders.SetCount(old_transponder_count);
+
+  static_assert(kDeliverySystemBaseSlot + kDeliverySystemSlots - 1 <=
+                hc::SatelliteTable::kCapacity);
+  CopySatellites(host, settings, kDeliverySystemBaseSlot, kDeliverySystemSlots);
+  const std::size_t satellite_count = host_satellites.ClampedCount();
+  CopySatellites(host, settings, 1, satellite_count);
+  settings.Satellites().SetCount(static_cast<uint16_t>(satellite_count));
+  // A count the host table cannot hold is cut to it.
+  const std::size_t transponder_count = host_transponders.ClampedCount();
+  settings.Transponders().SetCount(static_cast<uint16_t>(transponder_count));
+  std::memcpy(settings.data() + sr::TransponderTable::EntryOffset(1),
+              host.data() + hc::TransponderTable::EntryOffset(1),
+              transponder_count * TransponderRecord::kSize);
+
+  MatchSatellites(settings, old_count, rebase);
+}
+
+void MatchSatellites(ConstSettingsRecordView settings, std::size_t old_count,
+                     SatelliteRebase& rebase) {
+  const auto satellites = settings.Satellites();
+  const std::size_t new_count = satellites.ClampedCount();
+  // (kind, position) -> the last new satellite there.
+  std::unordered_map<uint32_t, uint16_t> last_at;
+  last_at.reserve(new_count);
+  for (std::size_t j = 1; j <= new_count; ++j) {
+    const ConstSatellite satellite = satellites[j];
+    last_at[KindPositionKey(
+        satellite.Get(satellite::kSatelliteKind),
+        static_cast<uint16_t>(satellite.Get(satellite::kPosition)))] =
+        static_cast<uint16_t>(j);
+  }
+  const std::size_t matched = std::min(old_count, kMappedSatellites);
+  for (std::size_t i = 1; i <= matched; ++i) {
+    const OldSatellite old = rebase.old_satellites[i];
+    uint16_t best = 0;
+    for (int d = -(kPositionTolerance - 1); d < kPositionTolerance; ++d) {
+      const int position = old.position + d;
+      if (position < 0 || position > UINT16_MAX) continue;
+      const auto found = last_at.find(
+          KindPositionKey(old.kind, static_cast<uint32_t>(position)));
+      if (found != last_at.end()) best = std::max(best, found->second);
+    }
+    rebase.map[i] = best;
+  }
+}
+
+std::optional<std::string> MissingSatellitesMessage(
+    ConstSettingsRecordView settings, std::size_t old_count,
+    const SatelliteRebase& rebase) {
+  const auto channels = settings.Channels();
+  std::vector<bool> in_use(kMappedSatellites + 1, false);
+  for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
+    const ConstChannel c = channels[n];
+    const uint16_t satellite = c.Get(channel::kSatelliteIndex);
+    if (c.Get(channel::kServiceType) < kTvMarkerType &&
+        satellite <= kMappedSatellites) {
+      in_use[satellite] = true;
+    }
+  }
+  const std::size_t checked = std::min(old_count, kMappedSatellites);
+  for (std::size_t i = 1; i <= checked; ++i) {
+    if (rebase.map[i] != 0 || !in_use[i]) continue;
+    const auto satellites = settings.Satellites();
+    std::string name;
+    if (satellites.Contains(satellites.Count())) {
+      name =
+          ReadFixedText(satellites[satellites.Count()].Bytes(satellite::kName));
+    }
+    return std::string(kMissingSatellitesText) + name;
+  }
+  return std::nullopt;
+}
+
+void FindFreeSlots(ConstSettingsRecordView settings,
+                   const ConversionSettings& conversion,
+                   SatelliteRebase& rebase) {
+  rebase.free_slots.clear();
+  const auto satellites = settings.Satellites();
+  const int64_t count = satellites.Count();
+  if (conversion.free_slots_above_count != 0) {
+    const int64_t highest = conversion.highest_free_slot;
+    for (int64_t s = count + 1;
+         s <= highest && rebase.free_slots.size() < kMappedSatellites; ++s) {
+      rebase.free_slots.push_back(static_cast<uint16_t>(s));
+    }
+    rebase.free_slot_count = highest - count;
+    return;
+  }
+  const std::size_t searched =
+      std::min<std::size_t>(satellites.ClampedCount(), kMappedSatellites);
+  for (std::size_t s = 1; s <= searched; ++s) {
+    if (satellites[s].Get(satellite::kPosition) == 0)
+      rebase.free_slots.push_back(static_cast<uint16_t>(s));
+  }
+  rebase.free_slot_count = static_cast<int64_t>(rebase.free_slots.size());
+}
+
+void RepointToNewSatellites(SettingsRecordView<> settings,
+                            const SatelliteRebase& rebase) {
+  const uint16_t last = settings.Satellites().Count();
+  const auto channels = settings.Channels();
+  for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
+    const Channel c = channels[n];
+    if (c.Get(channel::kServiceType) >= kTvMarkerType) continue;
+    uint16_t satellite = c.Get(channel::kSatelliteIndex);
+    if (satellite >= 1 && satellite <= kMappedSatellites)
+      satellite = rebase.map[satellite];
+    if (satellite == 0 || satellite > last) satellite = last;
+    c.Set(channel::kSatelliteIndex, satellite);
+  }
+  if (rebase.transponders_loaded) return;
+
+  const auto transponders = settings.Transponders();
+  const std::size_t count = transponders.ClampedCount();
+  std::size_t kept = 0;
+  for (std::size_t t = 1; t <= count; ++t) {
+    const uint16_t old = transponders[t].Get(transponder::kSatelliteIndex);
+    if (old < 1 || old > kMappedSatellites || rebase.map[old] == 0) continue;
+    const Transponder target = transponders[++kept];
+    if (kept != t) target.CopyFrom(transponders[t]);
+    target.Set(transponder::kSatelliteIndex, rebase.map[old]);
+  }
+  transponders.SetCount(static_cast<uint16_t>(kept));
+}
+
+}  // namespace tovalu

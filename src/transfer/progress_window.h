@@ -1,0 +1,31 @@
+// The host's progress window, which the transfer workflows hide and whose
+// status text the write workflow sets (the host's TovaluProgressWindow).
+#ifndef TOVALU_TRANSFER_PROGRESS_WINDOW_H_
+#define TOVALU_TRANSFER_PROGRESS_WINDOW_H_
+
+#include <string>
+
+#include "tovalu/host_abi.h"
+
+namespace tovalu {
+
+class ProgressWindow {
+ public:
+  // `reference`: the workflow's eleventh argument. No variable, an empty one
+  // or an object without the magic number mean no window: every call then
+  // does nothing.
+  explicit ProgressWindow(void* reference);
+
+  bool exists() const { return window_ != nullptr; }
+  void Hide() const;
+  void SetStatusText(const std::string& text) const;
+  // Has the status text repaint at once.
+  void RepaintStatus() const;
+
+ private:
+  const TovaluProgressWindow* window_ = nullptr;
+};
+
+}  // namespace tovalu
+
+#endif  // TOVALU_TRANSFER_PROGRESS_WINDOW_H_

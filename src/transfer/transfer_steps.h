@@ -1,0 +1,62 @@
+// Steps the read and the write workflow share: the bypass, the transfer log's
+// header and entries, the dialogs centred on the host window, the choice of
+// the drive.
+#ifndef TOVALU_TRANSFER_TRANSFER_STEPS_H_
+#define TOVALU_TRANSFER_TRANSFER_STEPS_H_
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+#include "plugin/field.h"
+#include "plugin/host_context_layout.h"
+#include "plugin/transfer_arguments.h"
+#include "transfer/message_dialog.h"
+
+namespace tovalu {
+
+class Plugin;
+
+// When this word of the HostContext holds kTransferBypass, the workflows
+// skip the stick after their instructions.
+inline constexpr Field<HostContext, uint16_t, 4'518'290> kTransferBypassWord{};
+inline constexpr uint16_t kTransferBypass = 6942;
+
+[[nodiscard]] bool BypassPresent(ConstHostContextView host);
+
+// "TovaluSTC version " + the version text, "Built " + the host build and the
+// time as "hh:nn:ss dd.mm.yyyy", each line ended by CR LF.
+[[nodiscard]] std::string TransferLogHeader(std::string_view version_text,
+                                            int host_build,
+                                            const LocalTime& now);
+
+// Appends an entry to the transfer log.
+void LogTransfer(Plugin& plugin, std::string_view text);
+
+// Clears the transfer log and appends its header.
+void StartTransferLog(Plugin& plugin, int host_build);
+
+// The dialog for `message`, captioned with the plug-in's name, centred on the
+// host window of `arguments`, in the plug-in's language.
+[[nodiscard]] MessageDialogRequest TransferDialog(
+    const Plugin& plugin, const TransferArguments& arguments,
+    std::string message, uint32_t owner = 0);
+
+// The user's choice among `lines` (offered below `prompt`, announced to the
+// host window); nullopt when the index is out of range.
+[[nodiscard]] std::optional<std::size_t> ChooseLine(
+    Plugin& plugin, const TransferArguments& arguments, std::string_view prompt,
+    const std::vector<std::string>& lines);
+
+// The removable drive to use: the only one, the one the user chooses among
+// several (below `prompt`), or none.
+[[nodiscard]] std::optional<LogicalDrive> ChooseDrive(
+    Plugin& plugin, const TransferArguments& arguments,
+    std::string_view prompt);
+
+}  // namespace tovalu
+
+#endif  // TOVALU_TRANSFER_TRANSFER_STEPS_H_

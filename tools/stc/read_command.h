@@ -1,0 +1,20 @@
+// stc read: the read-from-receiver workflow through ExportRead, as a host
+// runs it: the backup found on the USB stick is opened and summarised.
+#ifndef TOVALU_TOOLS_STC_READ_COMMAND_H_
+#define TOVALU_TOOLS_STC_READ_COMMAND_H_
+
+namespace tovalu::host {
+class HostSession;
+}
+
+namespace tovalu::stc {
+
+// `arguments`: [--stick DIR]... [--yes] [--channels]. Prints the summary of
+// stc open of the set the workflow opened; false, with the reason on
+// standard error, when none was opened.
+bool HandleRead(host::HostSession& session, int argument_count,
+                char** arguments);
+
+}  // namespace tovalu::stc
+
+#endif  // TOVALU_TOOLS_STC_READ_COMMAND_H_

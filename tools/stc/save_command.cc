@@ -1,0 +1,95 @@
+// stc save IN.tvtpp OUT.tvtpp
+#include "save_command.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "document/document_save.h"
+#include "document/line_split.h"
+#include "host/host_session.h"
+#include "platform/system_platform.h"
+
+namespace tovalu::stc {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The work-copy number stc gives its sets.
+constexpr int32_t kWorkCopy = 1;
+
+std::optional<fs::file_time_type> ModificationTime(const std::string& path) {
+  std::error_code error;
+  const fs::file_time_type time = fs::last_write_time(path, error);
+  if (error) return std::nullopt;
+  return time;
+}
+
+struct DocumentCounts {
+  std::size_t items = 0, lists = 0;
+};
+
+DocumentCounts CountBlocks(std::string_view text) {
+  std::vector<std::string_view> lines;
+  SplitLines(text, lines);
+  DocumentCounts counts;
+  for (const std::string_view line : lines) {
+    if (line.starts_with("    <tvService ") ||
+        line.starts_with("    <radioService ") ||
+        line.starts_with("    <link ")) {
+      ++counts.items;
+    } else if (line.starts_with("    <list ")) {
+      ++counts.lists;
+    }
+  }
+  return counts;
+}
+
+}  // namespace
+
+bool HandleSave(host::HostSession& session, int argument_count,
+                char** arguments) {
+  if (argument_count != 2) {
+    std::fprintf(stderr, "stc: save takes IN.tvtpp OUT.tvtpp\n");
+    return false;
+  }
+  const std::string in = arguments[0];
+  const std::string out = arguments[1];
+  session.InterfaceVersion();  // ExportBaseVersion makes the line list
+  session.EditorInformation();
+  if (!session.OpenFile(in, kWorkCopy)) {
+    std::fprintf(stderr, "stc: %s does not open (stc open says why)\n",
+                 in.c_str());
+    return false;
+  }
+
+  const auto names = DocumentFileNames(out);
+  std::array<std::optional<fs::file_time_type>, names.size()> before;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (!names[i].empty()) before[i] = ModificationTime(names[i]);
+  }
+  session.SaveToFile(out, kWorkCopy);
+
+  bool written = true;
+  std::printf("saved %s as\n", in.c_str());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i].empty()) continue;
+    const std::optional<fs::file_time_type> after = ModificationTime(names[i]);
+    const std::optional<std::string> text =
+        after && after != before[i] ? SystemPlatform().ReadWholeFile(names[i])
+                                    : std::nullopt;
+    if (!text) {
+      std::fprintf(stderr, "stc: %s was not written\n", names[i].c_str());
+      written = false;
+      continue;
+    }
+    const DocumentCounts counts = CountBlocks(*text);
+    std::printf("  %s: %zu bytes, %zu items, %zu lists\n", names[i].c_str(),
+                text->size(), counts.items, counts.lists);
+  }
+  return written;
+}
+
+}  // namespace tovalu::stc

@@ -1,0 +1,63 @@
+// stc write SET.tvtpp [--stick DIR]... [--yes] [--firmware]
+#include "write_command.h"
+
+#include <cstdio>
+#include <string>
+
+#include "host/host_session.h"
+#include "stick_options.h"
+
+namespace tovalu::stc {
+namespace {
+
+constexpr int32_t kWorkCopy = 1;
+// ExportWrite's second argument for a firmware write (above 100).
+constexpr int32_t kFirmwareWrite = 101;
+
+}  // namespace
+
+bool HandleWrite(host::HostSession& session, int argument_count,
+                 char** arguments) {
+  StickOptions options;
+  if (!ParseStickOptions(argument_count, arguments, options)) return false;
+  std::string set;
+  bool firmware = false;
+  for (const std::string& argument : options.rest) {
+    if (argument == "--firmware") {
+      firmware = true;
+    } else if (!argument.starts_with("--") && set.empty()) {
+      set = argument;
+    } else {
+      set.clear();
+      break;
+    }
+  }
+  if (set.empty()) {
+    std::fprintf(stderr,
+                 "stc: write takes SET.tvtpp [--stick DIR]... [--yes] "
+                 "[--firmware]\n");
+    return false;
+  }
+  ApplyStickOptions(options);
+  session.progress_window().on_status = PrintStatus;
+  session.InterfaceVersion();
+  session.EditorInformation();
+  if (!session.OpenFile(set, kWorkCopy)) {
+    std::fprintf(stderr, "stc: %s does not open\n", set.c_str());
+    return false;
+  }
+  session.Write(set, kWorkCopy, firmware ? kFirmwareWrite : 0);
+  const std::string log =
+      LogFolder() + "TovaluSTC" + (firmware ? "firmware" : "") + "write.logc";
+  const std::vector<std::string> copied = LogEntries(log, "Copied ");
+  for (const std::string& file : copied)
+    std::printf("copied %s\n", file.c_str());
+  std::fprintf(stderr, "stc: log: %s\n", log.c_str());
+  if (copied.size() != 3) {
+    std::fprintf(stderr, "stc: the set did not reach a USB stick\n");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tovalu::stc
