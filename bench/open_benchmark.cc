@@ -1,9 +1,12 @@
-// ExportOpenFile on generated sets, beside two baselines in the same run:
+// ExportOpenFile on generated sets, beside three baselines in the same run:
 // the floor (reading and splitting the same files and clearing the settings
-// record) and the same open with its lookups as linear searches. Prints the
-// ratios at the end.
+// record), the floor with the combined work copy written as the open writes
+// it, and the same open with its lookups as linear searches. Prints the
+// ratios at the end, of real and of CPU time (writing the work copy makes the
+// real time wait for the disk).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -112,6 +115,41 @@ void BM_Floor(benchmark::State& state) {
   }
 }
 
+// The floor, and the work copy: the three files joined with the separator
+// lines and saved as the open saves it.
+void BM_FloorWithWorkCopy(benchmark::State& state) {
+  const std::string& path = SetPath(state.range(0));
+  Platform& platform = SystemPlatform();
+  const std::string work_copy =
+      (std::filesystem::temp_directory_path() / "tovalu_bench" / "floor.tmp")
+          .string();
+  std::vector<uint8_t> record(SettingsRecord::kSize);
+  for (auto _ : state) {
+    const std::string tv = *platform.ReadWholeFile(path);
+    const std::string radio =
+        *platform.ReadWholeFile(ChangeExtension(path, ".rdtpp"));
+    const std::string links =
+        *platform.ReadWholeFile(ChangeExtension(path, ".lktpp"));
+    std::vector<std::string_view> lines;
+    lines.reserve((tv.size() + radio.size() + links.size()) / 30);
+    SplitLines(tv, lines);
+    SplitLines(radio, lines);
+    SplitLines(links, lines);
+    std::memset(record.data(), 0, record.size());
+    const std::string_view pieces[] = {tv, "RadioFile\r\n", radio,
+                                       "IpFile\r\n", links};
+    std::string text;
+    text.reserve(tv.size() + radio.size() + links.size() + 20);
+    for (const std::string_view piece : pieces) {
+      text.append(piece.data(), piece.size());
+    }
+    SaveText(platform, work_copy, text);
+    benchmark::DoNotOptimize(lines.data());
+    benchmark::DoNotOptimize(record.data());
+    benchmark::ClobberMemory();
+  }
+}
+
 void BM_ExportOpenFile(benchmark::State& state) {
   const std::string& path = SetPath(state.range(0));
   Host host;
@@ -160,41 +198,68 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(BM_Floor)->Apply(Sizes);
+BENCHMARK(BM_FloorWithWorkCopy)->Apply(Sizes);
 BENCHMARK(BM_ExportOpenFile)->Apply(Sizes);
 BENCHMARK(BM_OpenWithLinearLookups)->Apply(Sizes)->Iterations(3);
 
-// Keeps each run's real time so that the ratios can follow the table.
+// Keeps each run's real and CPU time so that the ratios can follow the table.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   RatioReporter() : ConsoleReporter(OO_Tabular) {}  // no colours: read in logs
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (!run.error_occurred) {
-        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      // With repetitions, the fastest run stands for a benchmark.
+      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+      const Times times{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+      // The function and its argument: "BM_Floor/2000".
+      const std::string name =
+          run.run_name.function_name + '/' + run.run_name.args;
+      const auto [entry, added] = times_.try_emplace(name, times);
+      if (!added) {
+        entry->second.real = std::min(entry->second.real, times.real);
+        entry->second.cpu = std::min(entry->second.cpu, times.cpu);
       }
     }
   }
   void PrintRatios() const {
     for (const int64_t size : kSizes) {
-      const std::string arg = "/" + std::to_string(size);
-      const auto floor = times_.find("BM_Floor" + arg);
-      const auto open = times_.find("BM_ExportOpenFile" + arg);
-      const auto linear = times_.find("BM_OpenWithLinearLookups" + arg);
+      auto find = [this, size](std::string name) {
+        name += '/';
+        name += std::to_string(size);
+        return times_.find(name);
+      };
+      const auto floor = find("BM_Floor");
+      const auto copy = find("BM_FloorWithWorkCopy");
+      const auto open = find("BM_ExportOpenFile");
+      const auto linear = find("BM_OpenWithLinearLookups");
       if (floor == times_.end() || open == times_.end()) continue;
-      std::printf("%6lld channels: open %.2f ms = %.2f x the floor (%.2f ms)",
-                  static_cast<long long>(size), open->second,
-                  open->second / floor->second, floor->second);
-      if (linear != times_.end()) {
-        std::printf("; linear lookups %.2f ms = %.1f x the open",
-                    linear->second, linear->second / open->second);
+      for (const bool cpu : {false, true}) {
+        auto time = [cpu](const auto& found) {
+          return cpu ? found->second.cpu : found->second.real;
+        };
+        std::printf("%6lld channels, %s: open %.2f ms = %.2f x the floor "
+                    "(%.2f ms)",
+                    static_cast<long long>(size), cpu ? "CPU " : "real",
+                    time(open), time(open) / time(floor), time(floor));
+        if (copy != times_.end()) {
+          std::printf(" = %.2f x the floor with the work copy (%.2f ms)",
+                      time(open) / time(copy), time(copy));
+        }
+        if (linear != times_.end()) {
+          std::printf("; linear lookups %.2f ms = %.1f x the open",
+                      time(linear), time(linear) / time(open));
+        }
+        std::printf("\n");
       }
-      std::printf("\n");
     }
   }
 
  private:
-  std::map<std::string, double> times_;
+  struct Times {
+    double real, cpu;
+  };
+  std::map<std::string, Times> times_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The line scanners and the text conversions on any bytes: they never read
-// outside their input, and single-byte letters survive the round trip.
+// outside their input, and single-byte letters (Latin-1 and Cyrillic)
+// survive the round trip through UTF-8.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -55,5 +56,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (!letters.empty() && static_cast<uint8_t>(letters[0]) >= 0x20) {
     Check(TextFromUtf8(Utf8FromText(letters)) == letters);
   }
+  // So do Cyrillic texts: the charset byte and letters 0xC0 to 0xFF.
+  std::string cyrillic(1, static_cast<char>(kCyrillicMarker));
+  bool has_letter = false;
+  for (char c : input) {
+    const auto b = static_cast<uint8_t>(c);
+    if (b >= 0x20 && b < 0x7F) cyrillic += c;
+    if (b >= 0xC0) {
+      cyrillic += c;
+      has_letter = true;
+    }
+  }
+  if (has_letter) Check(TextFromUtf8(Utf8FromText(cyrillic)) == cyrillic);
+  // The overload that reuses its output's memory gives the same text.
+  std::string reused = utf8;
+  TextFromUtf8(line, reused);
+  Check(reused == single);
   return 0;
 }

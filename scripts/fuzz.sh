@@ -1,52 +1,41 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang in build-fuzz/ and runs each for
-# SECONDS (default 60), starting from the fixture sets and the sample.
+# Builds the libFuzzer targets with clang in build-fuzz/ and runs them all
+# within SECONDS in total (default 360), each for its share, starting from
+# the seed corpora under fuzz/corpus/ (sets, lines, stored sets, log files,
+# Tovalu.ini texts and JSON records made from our fixtures).
 # Usage: scripts/fuzz.sh [SECONDS]
 source "$(dirname "$0")/lib.sh"
 
-SECONDS_PER_TARGET="${1:-60}"
+TOTAL_SECONDS="${1:-360}"
 FUZZ_BUILD="$ROOT/build-fuzz"
-ensure_packages cmake make clang libclang-rt-14-dev
+# Each target and its seed corpus under fuzz/corpus/.
+FUZZ_TARGETS=(reader text satellite_store log_file ini json_records)
+ensure_packages cmake make clang libclang-rt-14-dev zlib1g-dev nlohmann-json3-dev
 
 say "Building the fuzz targets in ${FUZZ_BUILD#$ROOT/}"
 cmake -S "$ROOT/fuzz" -B "$FUZZ_BUILD" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$FUZZ_BUILD" -j "$JOBS"
 
-# Seeds: each fixture set as one input (its files joined by the byte 0x1E)
-# for the reader; their lines for the text target.
-seed_corpus() {
-  local reader="$FUZZ_BUILD/seeds/reader" text="$FUZZ_BUILD/seeds/text" set base
-  mkdir -p "$reader" "$text"
-  for set in "$ROOT"/tests/fixtures/*/set.tvtpp "$ROOT"/samples/*.tvtpp; do
-    base="${set%.tvtpp}"
-    name="$(basename "$(dirname "$set")")_$(basename "$base")"
-    {
-      cat "$set"
-      printf '\036'
-      [ -f "$base.rdtpp" ] && cat "$base.rdtpp"
-      printf '\036'
-      [ -f "$base.lktpp" ] && cat "$base.lktpp"
-    } > "$reader/$name"
-    head -c 4096 "$set" > "$text/$name"
-  done
-}
-seed_corpus
-
+share=$((TOTAL_SECONDS / ${#FUZZ_TARGETS[@]}))
+[ "$share" -ge 1 ] || share=1
 status=0
-for target in reader_fuzzer text_fuzzer; do
+for name in "${FUZZ_TARGETS[@]}"; do
+  target="${name}_fuzzer"
   corpus="$FUZZ_BUILD/corpus/$target"
   crashes="$FUZZ_BUILD/crashes/$target"
   mkdir -p "$corpus" "$crashes"
-  seeds="$FUZZ_BUILD/seeds/${target%_fuzzer}"
-  say "Running $target for ${SECONDS_PER_TARGET}s"
-  if ! "$FUZZ_BUILD/$target" "$corpus" "$seeds" \
-      -max_total_time="$SECONDS_PER_TARGET" -max_len=262144 \
+  say "Running $target for ${share}s"
+  # New inputs go to the build tree's corpus; the seeds stay as they are.
+  if ! "$FUZZ_BUILD/$target" "$corpus" "$ROOT/fuzz/corpus/$name" \
+      -max_total_time="$share" -max_len=262144 -timeout=30 \
       -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="$crashes/" 2> "$FUZZ_BUILD/$target.log"; then
+      -artifact_prefix="$crashes/" > "$FUZZ_BUILD/$target.log" 2>&1; then
     status=1
-    echo "$target found a crash; see $FUZZ_BUILD/$target.log and $crashes" >&2
+    echo "$target found a fault; see $FUZZ_BUILD/$target.log and $crashes" >&2
   fi
-  grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+ +DONE)' \
+  # Executions per second and the coverage reached.
+  grep -E '^#[0-9]+[[:space:]]+DONE' "$FUZZ_BUILD/$target.log" | tail -1 || true
+  grep -E '^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' \
     "$FUZZ_BUILD/$target.log" || true
 done
 exit "$status"

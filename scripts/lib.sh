@@ -5,6 +5,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 NATIVE_BUILD="$ROOT/build"
 WIN32_BUILD="$ROOT/build-win32"
+ASAN_BUILD="$ROOT/build-asan"
 JOBS="$(nproc 2>/dev/null || echo 2)"
 
 NATIVE_PACKAGES=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev nlohmann-json3-dev)
@@ -42,6 +43,27 @@ build_native() {
   say "Building the native tree in ${NATIVE_BUILD#$ROOT/}"
   cmake -S "$ROOT" -B "$NATIVE_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build "$NATIVE_BUILD" -j "$JOBS"
+}
+
+# The native tests again under the address and undefined-behaviour sanitizers;
+# any report aborts the test that made it. No benchmarks in this tree.
+SANITIZER_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+build_asan() {
+  say "Building the sanitizer tree in ${ASAN_BUILD#$ROOT/}"
+  cmake -S "$ROOT" -B "$ASAN_BUILD" -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS="-O1 $SANITIZER_FLAGS" -DCMAKE_C_FLAGS="-O1 $SANITIZER_FLAGS" \
+    -DCMAKE_EXE_LINKER_FLAGS="$SANITIZER_FLAGS" \
+    -DCMAKE_SHARED_LINKER_FLAGS="$SANITIZER_FLAGS" \
+    -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+  cmake --build "$ASAN_BUILD" -j "$JOBS"
+}
+
+# The sanitizer tree's tests; the first report fails the test that made it.
+test_asan() {
+  ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_init_order=1" \
+  LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0" \
+  UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+    ctest --test-dir "$ASAN_BUILD" --output-on-failure -j "$JOBS"
 }
 
 # The Windows tree's tests compare with the native tree's stc: build_native first.

@@ -36,6 +36,23 @@ TEST(ParseDecimal, AcceptsSignedDecimalInt32) {
   }
 }
 
+// Nine digits and fewer take a path without the limit check.
+TEST(ParseDecimal, NineAndTenDigits) {
+  struct Case {
+    std::string_view text;
+    std::optional<int32_t> value;
+  } const cases[] = {
+      {"999999999", 999999999},   {"-999999999", -999999999},
+      {"1000000000", 1000000000}, {"0000000000", 0},
+      {"-0", 0},                  {"99999999/", std::nullopt},
+      {"9999999:9", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ParseDecimal(c.text), c.value);
+  }
+}
+
 TEST(ParseDecimal, ThrowsFormatErrorWhenAsked) {
   EXPECT_EQ(DecimalOrThrow("12", "sid"), 12);
   EXPECT_THROW((void)DecimalOrThrow("x", "sid"), FormatError);

@@ -56,7 +56,20 @@ std::string DocumentSet::CombinedText() const {
   std::string text;
   text.reserve(size);
   std::size_t i = 0;
-  for (const std::size_t file_end : file_line_ends_) {
+  for (std::size_t k = 0; k < files_.size(); ++k) {
+    const std::size_t file_end = file_line_ends_[k];
+    if (k > 0 && i < file_end) {  // the separator line
+      text += lines_[i++];
+      text += "\r\n";
+    }
+    std::size_t file_size = 0;
+    for (std::size_t n = i; n < file_end; ++n) file_size += lines_[n].size() + 2;
+    if (file_size == files_[k].size()) {
+      // Lines and line ends take up the whole file only when every line
+      // ends with CR LF, so the file is the text itself.
+      text += files_[k];
+      i = file_end;
+    }
     while (i < file_end) {
       // Lines of one file with CR LF between them go as one block.
       const char* const start = lines_[i].data();

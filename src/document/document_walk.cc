@@ -7,6 +7,7 @@
 #include <bit>
 #include <optional>
 
+#include "document/byte_scan.h"
 #include "document/decimal.h"
 #include "document/element_rules.h"
 #include "document/element_scan.h"
@@ -39,6 +40,14 @@ bool IsPlainDecimal(std::string_view text) {
   const std::string_view digits = negative ? text.substr(1) : text;
   if (digits.size() > 1 && digits.front() == '0') return false;
   return !(negative && digits == "0");
+}
+
+// The channel's Name up to its first zero byte or byte 0xFF.
+std::string_view OwnName(ConstChannel channel) {
+  const auto name = channel.Bytes(channel::kName);
+  const char* const begin = reinterpret_cast<const char*>(name.data());
+  const char* const end = FindByte(begin, begin + name.size(), '\0');
+  return std::string_view(begin, FindByte(begin, end, '\xFF') - begin);
 }
 
 class DocumentWalk {
@@ -378,10 +387,7 @@ void DocumentWalk::ApplyProviderRule(Channel channel) {
 
 void DocumentWalk::ApplyRegionalRule(Channel channel) {
   TextFromUtf8(Content(), text_);
-  const auto name = channel.Bytes(channel::kName);
-  const std::string_view own_name(reinterpret_cast<const char*>(name.data()),
-                                  name.size());
-  if (text_ == TextBeforeMarker(own_name)) {
+  if (text_ == OwnName(channel)) {
     channel.Set(channel::kRegionalIndex, 0);
     return;
   }

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstring>
 
 #include "document/document_set.h"
+#include "support/le.h"
 
 namespace tovalu {
 namespace {
@@ -72,25 +72,40 @@ constexpr auto kPackedPatterns = [] {
   return packed;
 }();
 
-// For each byte, the patterns that start with it (indices into kPatterns).
-constexpr auto kCandidates = [] {
-  std::array<uint32_t, 256> candidates{};
+// For each byte, the patterns whose byte `k` it is (bits for indices into
+// kPatterns). Every pattern has at least two bytes.
+template <std::size_t k>
+constexpr auto kPatternsWithByte = [] {
+  std::array<uint32_t, 256> patterns{};
   for (std::size_t i = 0; i < std::size(kPatterns); ++i) {
-    candidates[static_cast<uint8_t>(kPatterns[i].text[0])] |= uint32_t{1} << i;
+    static_assert(k < 2);
+    patterns[static_cast<uint8_t>(kPatterns[i].text[k])] |= uint32_t{1} << i;
   }
-  return candidates;
+  return patterns;
 }();
 static_assert(std::size(kPatterns) <= 32);
+static_assert(std::ranges::all_of(kPatterns, [](const Pattern& pattern) {
+  return pattern.text.size() >= 2;
+}));
 
-// The rules whose pattern follows the "<" at `open`.
-RuleSet RulesAt(const char* open, const char* end) {
-  const char* const after = open + 1;
-  uint32_t candidates =
-      after < end ? kCandidates[static_cast<uint8_t>(*after)] : 0;
-  if (candidates == 0) return 0;
-  const std::size_t size = static_cast<std::size_t>(end - after);
+// The rules among `candidates` whose pattern is the start of the `size`
+// bytes at `after`.
+RuleSet RulesOf(uint32_t candidates, const char* after, std::size_t size) {
+  const char* const end = after + size;
+  // The bytes, zero beyond the line, as two words.
   uint64_t bytes[2] = {0, 0};
-  std::memcpy(bytes, after, std::min<std::size_t>(size, sizeof bytes));
+  if (size >= 16) {
+    bytes[0] = LoadLe<uint64_t>(after);
+    bytes[1] = LoadLe<uint64_t>(after + 8);
+  } else if (size >= 8) {
+    bytes[0] = LoadLe<uint64_t>(after);
+    // The line's last word without the bytes that are in the first.
+    if (size > 8) bytes[1] = LoadLe<uint64_t>(end - 8) >> (8 * (16 - size));
+  } else {
+    for (std::size_t i = 0; i < size; ++i) {
+      bytes[0] |= uint64_t{static_cast<uint8_t>(after[i])} << (8 * i);
+    }
+  }
   RuleSet rules = 0;
   for (; candidates != 0; candidates &= candidates - 1) {
     const PackedPattern& pattern = kPackedPatterns[std::countr_zero(candidates)];
@@ -101,6 +116,18 @@ RuleSet RulesAt(const char* open, const char* end) {
     }
   }
   return rules;
+}
+
+// The rules whose pattern follows the "<" at `open`. Most "<" start no
+// pattern, which their first two bytes show.
+inline RuleSet RulesAt(const char* open, const char* end) {
+  const char* const after = open + 1;
+  if (end - after < 2) return 0;
+  const uint32_t candidates =
+      kPatternsWithByte<0>[static_cast<uint8_t>(after[0])] &
+      kPatternsWithByte<1>[static_cast<uint8_t>(after[1])];
+  if (candidates == 0) return 0;
+  return RulesOf(candidates, after, static_cast<std::size_t>(end - after));
 }
 
 RuleSet SeparatorRules(std::string_view line) {

@@ -14,6 +14,16 @@ bool IsValueEnd(std::string_view line, std::size_t at) {
          (next == '/' && at + 2 < line.size() && line[at + 2] == '>');
 }
 
+// True when the bytes before `at` are `name`; a plain loop, as names are a
+// few bytes long.
+bool EndsWith(const char* at, std::string_view name) {
+  const char* const start = at - name.size();
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (start[i] != name[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 ElementParts ElementText(std::string_view line) {
@@ -23,25 +33,33 @@ ElementParts ElementText(std::string_view line) {
 std::string_view AttributeValueView(std::string_view line,
                                     std::string_view name,
                                     std::string& storage) {
-  // The blanks that stand in for "/>" and ">" cannot take part in a match of
-  // `name="`, so the first match in the line is the first in the read line.
-  std::size_t at = 0;
-  for (;;) {
-    at = line.find(name, at);
-    if (at == std::string_view::npos) return {};
-    const std::size_t after = at + name.size();
-    if (line.substr(after, 2) == "=\"") break;
-    ++at;
+  const char* const begin = line.data();
+  const char* const end = begin + line.size();
+  // Each match of `name="` ends in its own "=", so the first "=" that has
+  // `name` before it and '"' after it ends the first match. The blanks that
+  // stand in for "/>" and ">" cannot take part in a match, so it is the first
+  // in the read line too.
+  const char* equals = FindByte(begin, end, '=');
+  for (; equals != end; equals = FindByte(equals + 1, end, '=')) {
+    if (end - equals >= 2 && equals[1] == '"' &&
+        static_cast<std::size_t>(equals - begin) >= name.size() &&
+        EndsWith(equals, name)) {
+      break;
+    }
   }
-  const std::size_t start = at + name.size() + 2;
-  std::size_t end = start;
-  while (end < line.size() && !IsValueEnd(line, end)) ++end;
-  if (end >= line.size()) return {};
-  const std::string_view value = line.substr(start, end - start);
-  if (value.find('>') == std::string_view::npos) return value;
+  if (equals == end) return {};
+  const std::size_t start = static_cast<std::size_t>(equals - begin) + 2;
+  std::size_t stop = start;
+  while (stop < line.size() && !IsValueEnd(line, stop)) {
+    stop = static_cast<std::size_t>(FindByte(begin + stop + 1, end, '"') -
+                                    begin);
+  }
+  if (stop >= line.size()) return {};
+  const std::string_view value = line.substr(start, stop - start);
+  if (FindByte(begin + start, begin + stop, '>') == begin + stop) return value;
   storage.clear();
-  for (std::size_t i = start; i < end; ++i) {
-    if (line[i] == '/' && i + 1 < end && line[i + 1] == '>') {
+  for (std::size_t i = start; i < stop; ++i) {
+    if (line[i] == '/' && i + 1 < stop && line[i + 1] == '>') {
       storage += ' ';
       ++i;
     } else {

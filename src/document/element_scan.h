@@ -4,10 +4,13 @@
 #ifndef TOVALU_DOCUMENT_ELEMENT_SCAN_H_
 #define TOVALU_DOCUMENT_ELEMENT_SCAN_H_
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "document/byte_scan.h"
+#include "support/le.h"
 
 namespace tovalu {
 
@@ -42,14 +45,30 @@ ElementParts ScanElement(std::string_view line, AtOpen&& at_open);
 
 namespace element_scan_internal {
 
-// True when [at, end) starts with "</" `tag` ">".
-inline bool IsEndTag(const char* at, const char* end, std::string_view tag) {
-  if (static_cast<std::size_t>(end - at) < tag.size() + 3 || at[1] != '/' ||
-      at[2 + tag.size()] != '>') {
+// True when `line` at `at` holds "</" `tag` ">"; `tag` lies in `line`
+// before `at`. The bytes are compared a word at a time.
+inline bool IsEndTag(std::string_view line, const char* at,
+                     std::string_view tag) {
+  const char* const end = line.data() + line.size();
+  std::size_t n = tag.size();
+  if (static_cast<std::size_t>(end - at) < n + 3 || at[0] != '<' ||
+      at[1] != '/' || at[2 + n] != '>') {
     return false;
   }
-  for (std::size_t i = 0; i < tag.size(); ++i) {
-    if (at[2 + i] != tag[i]) return false;
+  const char* a = at + 2;
+  const char* b = tag.data();
+  for (; n >= 8; n -= 8, a += 8, b += 8) {
+    if (LoadLe<uint64_t>(a) != LoadLe<uint64_t>(b)) return false;
+  }
+  if (n == 0) return true;
+  if (b - line.data() >= static_cast<std::ptrdiff_t>(8 - n)) {
+    // The words that end with the last n bytes of each; `a` lies after `b`.
+    const uint64_t differ =
+        LoadLe<uint64_t>(a + n - 8) ^ LoadLe<uint64_t>(b + n - 8);
+    return differ >> (8 * (8 - n)) == 0;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return false;
   }
   return true;
 }
@@ -60,10 +79,26 @@ template <typename AtOpen>
 ElementParts ScanElement(std::string_view line, AtOpen&& at_open) {
   const char* const end = line.data() + line.size();
   const char* open = FindAngle(line.data(), end);
-  const char* close = open;
   if (open == end) return {};
+  const char* close = open;
   if (*open == '<') {
-    close = FindByte(open + 1, end, '>');
+    close = FindAngle(open + 1, end);
+    if (close != end && *close == '>') {
+      // The common line, "<" tag ">" content "</" tag ">" with no other "<",
+      // is settled by looking at its end.
+      const std::string_view tag(open + 1, close - open - 1);
+      const std::size_t end_tag_size = tag.size() + 3;
+      if (static_cast<std::size_t>(end - close - 1) >= end_tag_size) {
+        const char* const end_tag = end - end_tag_size;
+        if (element_scan_internal::IsEndTag(line, end_tag, tag) &&
+            FindByte(close + 1, end_tag, '<') == end_tag) {
+          if (at_open(open)) at_open(end_tag);
+          return {tag, std::string_view(close + 1, end_tag - close - 1)};
+        }
+      }
+    } else if (close != end) {
+      close = FindByte(close + 1, end, '>');
+    }
   } else {
     open = FindByte(close + 1, end, '<');
   }
@@ -77,7 +112,7 @@ ElementParts ScanElement(std::string_view line, AtOpen&& at_open) {
   for (const char* at = open; at != end; at = FindByte(at + 1, end, '<')) {
     const bool more_opens = at_open(at);
     if (content_wanted && at > close &&
-        element_scan_internal::IsEndTag(at, end, parts.tag)) {
+        element_scan_internal::IsEndTag(line, at, parts.tag)) {
       parts.content = std::string_view(close + 1, at - close - 1);
       content_wanted = false;
     }

@@ -44,6 +44,32 @@ TEST(ElementText, NeverReadsPastTheLine) {
   }
 }
 
+// The common line is settled from its end; these leave its shape in ways
+// that must not change the parts.
+TEST(ElementText, LinesThatLeaveTheCommonShape) {
+  struct Case {
+    std::string_view line, tag, content;
+  } const cases[] = {
+      {"<name>x</name></name>", "name", "x"},  // the first end tag
+      {"<name>a<b>c</b></name>", "name", "a<b>c</b>"},
+      {"<name>a</b>", "name", ""},
+      {"<na<me>x</me>", "na<me", ""},  // a "<" inside the tag
+      {"<na<me>x</na<me>", "na<me", "x"},
+      {"<name>x<name>", "name", ""},          // no "/": no end tag
+      {"<>x</>", "", "x"},                    // an empty tag
+      {"<transponderFreq>10714</transponderFreq>", "transponderFreq", "10714"},
+      {"<childrenLock>1;3;</childrenLock>", "childrenLock", "1;3;"},
+      {"<childrenLock>1</childrenlock>", "childrenLock", ""},  // one byte off
+      {"                <p>h</p>", "p", "h"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const ElementParts parts = ElementText(c.line);
+    EXPECT_EQ(parts.tag, c.tag);
+    EXPECT_EQ(parts.content, c.content);
+  }
+}
+
 TEST(AttributeValue, ReadsValues) {
   struct Case {
     std::string_view line, name, value;
@@ -72,6 +98,16 @@ TEST(AttributeValue, ReadsValues) {
 TEST(AttributeValue, NameMatchesAsPlainSubstring) {
   // "id" is found inside "listid": the name must not end an earlier name.
   EXPECT_EQ(AttributeValue("<x listid=\"9\" id=\"1\">", "id"), "9");
+}
+
+TEST(AttributeValueView, IsTheValueWithoutACopy) {
+  std::string storage;
+  const std::string_view line = "<list id=\"2\" name=\"a>b\">";
+  const std::string_view id = AttributeValueView(line, "id", storage);
+  EXPECT_EQ(id, "2");
+  EXPECT_EQ(id.data(), line.data() + 10);  // a view into the line
+  EXPECT_EQ(AttributeValueView(line, "name", storage), "a b");
+  EXPECT_EQ(AttributeValueView(line, "lock", storage), "");
 }
 
 TEST(AttributeValue, NeverReadsPastTheLine) {

@@ -1,6 +1,8 @@
 // Both directions of the text conversion, byte by byte.
 #include "document/text_conversion.h"
 
+#include "support/le.h"
+
 namespace tovalu {
 namespace {
 
@@ -118,8 +120,17 @@ bool PutPair(uint8_t b1, uint8_t b2, char*& out, uint8_t& marker) {
 
 // True when every byte is 0x01 to 0x7F: the text converts to itself.
 bool IsPlainAscii(std::string_view text) {
-  for (char c : text) {
-    if (Byte(c) - 1u >= 0x7Fu) return false;
+  constexpr uint64_t kOnes = 0x0101010101010101;
+  constexpr uint64_t kHighs = 0x8080808080808080;
+  std::size_t i = 0;
+  // A zero byte sets its high bit in word - kOnes (and may disturb the bytes
+  // above it, which no longer matter); without one, each byte is exact.
+  for (; i + 8 <= text.size(); i += 8) {
+    const uint64_t word = LoadLe<uint64_t>(text.data() + i);
+    if (((word - kOnes) | word) & kHighs) return false;
+  }
+  for (; i < text.size(); ++i) {
+    if (Byte(text[i]) - 1u >= 0x7Fu) return false;
   }
   return true;
 }
@@ -134,14 +145,20 @@ void TextFromUtf8(std::string_view utf8, std::string& out) {
     replaced = ReplacePunctuation(utf8);
     utf8 = replaced;
   }
-  // Every byte gives one byte at most, after the charset byte's place.
-  out.resize(utf8.size() + 1);
-  char* o = out.data() + 1;
+  // Every byte gives one byte at most, after the charset byte's place; the
+  // common short text is converted on the stack.
+  char small[256];
+  std::string large;
+  if (utf8.size() >= sizeof small) large.resize(utf8.size() + 1);
+  char* const first = large.empty() ? small : large.data();
+  char* o = first + 1;
   uint8_t marker = 0;
   const std::size_t n = utf8.size();
   for (std::size_t i = 0; i < n;) {
     const uint8_t b1 = Byte(utf8[i]);
-    if (b1 == 0x00 || b1 == 0xFF) {
+    if (b1 - 1u < 0x7Fu) {  // the common byte first
+      *o++ = utf8[i++];
+    } else if (b1 == 0x00 || b1 == 0xFF) {
       ++i;
     } else if (b1 <= 0x80 || i + 1 == n) {
       *o++ = utf8[i++];
@@ -149,12 +166,9 @@ void TextFromUtf8(std::string_view utf8, std::string& out) {
       i += PutPair(b1, Byte(utf8[i + 1]), o, marker) ? 2 : 1;
     }
   }
-  out.resize(static_cast<std::size_t>(o - out.data()));
-  if (marker == 0) {
-    out.erase(0, 1);
-  } else {
-    out[0] = static_cast<char>(marker);
-  }
+  first[0] = static_cast<char>(marker);
+  const char* const start = marker == 0 ? first + 1 : first;
+  out.assign(start, static_cast<std::size_t>(o - start));
 }
 
 std::string TextFromUtf8(std::string_view utf8) {

@@ -92,6 +92,29 @@ TEST(TextFromUtf8, LastScriptSetsTheMarker) {
   EXPECT_EQ(Hex(TextFromUtf8("\xCE\x91\xD0\x90")), Hex("\x01\xC1\xC0"));
 }
 
+// The form that reuses its output: whatever the output held before, and
+// for texts too long for its stack buffer.
+TEST(TextFromUtf8, IntoAnOutputGivesTheSameText) {
+  const std::string long_cyrillic = [] {
+    std::string text;
+    for (int i = 0; i < 300; ++i) text += "\xD0\x9F";  // a long Cyrillic name
+    return text;
+  }();
+  const std::string inputs[] = {"Das Erste", "M\xC3\xBCnchen", "",
+                                "\xD0\x9F\xD1\x80", std::string(300, 'a'),
+                                long_cyrillic, "\xE2\x80\xA2 x"};
+  std::string out = "left over from before";
+  for (const std::string& input : inputs) {
+    SCOPED_TRACE(Hex(input.substr(0, 12)));
+    TextFromUtf8(input, out);
+    EXPECT_EQ(Hex(out), Hex(TextFromUtf8(input)));
+  }
+  TextFromUtf8(long_cyrillic, out);
+  EXPECT_EQ(out.size(), 301u);
+  EXPECT_EQ(out[0], kCyrillicMarker);
+  EXPECT_EQ(static_cast<uint8_t>(out[300]), 0xCF);
+}
+
 TEST(Utf8FromText, MapsEachByte) {
   const Case cases[] = {
       {"Das Erste", "Das Erste"},

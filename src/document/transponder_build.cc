@@ -16,11 +16,11 @@ namespace {
 
 constexpr uint16_t kTransponderSlots = 10000;
 
-// Appends `value` in decimal with at least `digits` digits (after any sign),
-// as printf's "%0.<digits>d" does.
-void AppendDecimal(std::string& out, int64_t value, int digits) {
+// Writes `value` in decimal with at least `digits` digits (after any sign),
+// as printf's "%0.<digits>d" does; returns the end of what it wrote.
+char* PutDecimal(char* out, int64_t value, int digits) {
   char buffer[24];
-  char* end = buffer + sizeof buffer;
+  char* const end = buffer + sizeof buffer;
   char* p = end;
   uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value)
                                  : static_cast<uint64_t>(value);
@@ -30,26 +30,30 @@ void AppendDecimal(std::string& out, int64_t value, int digits) {
   } while (magnitude != 0);
   while (end - p < digits) *--p = '0';
   if (value < 0) *--p = '-';
-  out.append(p, end);
+  return std::copy(p, end, out);
 }
 
-// Appends a 16-bit value as four lower-case hexadecimal digits ("%0.4x").
-void AppendHex16(std::string& out, uint16_t value) {
+// Writes a 16-bit value as four lower-case hexadecimal digits ("%0.4x").
+char* PutHex16(char* out, uint16_t value) {
   constexpr char kDigits[] = "0123456789abcdef";
   for (int shift = 12; shift >= 0; shift -= 4) {
-    out += kDigits[(value >> shift) & 0xF];
+    *out++ = kDigits[(value >> shift) & 0xF];
   }
+  return out;
 }
 
 void AppendKey(std::string& out, ConstChannel channel) {
-  AppendDecimal(out, channel.Get(channel::kSatelliteIndex), 3);
-  AppendDecimal(out, channel.Get(channel::kKeyValue), 2);
-  AppendDecimal(out, channel.Get(channel::kFrequency), 5);
-  AppendDecimal(out, channel.Get(channel::kSymbolRate), 5);
-  AppendDecimal(out, channel.Get(channel::kModulation), 2);
-  AppendDecimal(out, channel.Get(channel::kPolarisation), 2);
-  AppendHex16(out, channel.Get(channel::kNetworkWord));
-  AppendHex16(out, channel.Get(channel::kStreamWord));
+  char key[64];  // the widest key takes 46 characters
+  char* p = key;
+  p = PutDecimal(p, channel.Get(channel::kSatelliteIndex), 3);
+  p = PutDecimal(p, channel.Get(channel::kKeyValue), 2);
+  p = PutDecimal(p, channel.Get(channel::kFrequency), 5);
+  p = PutDecimal(p, channel.Get(channel::kSymbolRate), 5);
+  p = PutDecimal(p, channel.Get(channel::kModulation), 2);
+  p = PutDecimal(p, channel.Get(channel::kPolarisation), 2);
+  p = PutHex16(p, channel.Get(channel::kNetworkWord));
+  p = PutHex16(p, channel.Get(channel::kStreamWord));
+  out.append(key, p);
 }
 
 void StoreTransponder(Transponder t, ConstChannel channel) {

@@ -97,6 +97,43 @@ TEST_F(TransponderBuildTest, LinearLookupsGiveTheSameTable) {
   EXPECT_TRUE(bytes == settings_.bytes());
 }
 
+// Keys are told apart by their text: fields wider than their places can give
+// one text for different values, and those channels share a transponder.
+TEST_F(TransponderBuildTest, EqualKeyTextsShareATransponderWhateverTheValues) {
+  struct Tuning {
+    uint16_t satellite;
+    int32_t key_value, frequency;
+  } const tunings[] = {
+      {123, 456, 11494},   // "123" "456" "11494": as the next one
+      {1234, 56, 11494},   // "1234" "56" "11494"
+      {12, 34, 11494},     // "012" "34": fits its places, another text
+      {12, 34, 11494},     // the same again
+      {5, 0, -5},          // "-0005": wider than its place
+      {5, 0, 100000},      // "100000": likewise
+      {5, 0, 99999},       // the widest that fits
+      {5, -1, 474},
+  };
+  for (const LookupMode mode : {LookupMode::kHashed, LookupMode::kLinear}) {
+    SCOPED_TRACE(mode == LookupMode::kHashed ? "hashed" : "linear");
+    settings_.view().Channels().SetCount(0);
+    for (const Tuning& t : tunings) {
+      settings_.channel(AddChannel(0, t.frequency, 0, t.satellite))
+          .Set(channel::kKeyValue, t.key_value);
+    }
+    const std::vector<std::string> keys =
+        BuildTransponders(settings_.view(), mode);
+    const uint16_t expected[] = {1, 1, 2, 2, 3, 4, 5, 6};
+    for (std::size_t n = 1; n <= std::size(tunings); ++n) {
+      SCOPED_TRACE(n);
+      EXPECT_EQ(settings_.channel(n).Get(channel::kTransponderIndex),
+                expected[n - 1]);
+      EXPECT_EQ(keys[expected[n - 1] - 1],
+                TransponderKey(settings_.channel(n)));
+    }
+    EXPECT_EQ(keys.size(), 6u);
+  }
+}
+
 TEST_F(TransponderBuildTest, MoreThan10000TranspondersStayInTheTable) {
   for (int n = 0; n < 10005; ++n) AddChannel(0, 10000 + n, 7);
   const std::size_t after_table = settings_record::TransponderTable::kEnd;

@@ -14,7 +14,10 @@ constexpr char kListNameSeparator = '\xFF';
 
 void StoreFixedText(std::string_view text, std::span<uint8_t> field) {
   std::memset(field.data(), 0, field.size());
-  std::memcpy(field.data(), text.data(), std::min(text.size(), field.size()));
+  // An empty view may have no data at all, which memcpy must not be given.
+  if (!text.empty()) {
+    std::memcpy(field.data(), text.data(), std::min(text.size(), field.size()));
+  }
 }
 
 std::string ReadFixedText(std::span<const uint8_t> field) {

@@ -36,6 +36,14 @@ TEST(FixedText, StoreZeroFillsAndCuts) {
   }
 }
 
+// An empty view without data (a name the stored satellite set leaves out)
+// only clears the field; the sanitizer tree checks that nothing is copied.
+TEST(FixedText, StoreAnEmptyViewWithoutDataClears) {
+  std::vector<uint8_t> field(8, 0xAB);
+  StoreFixedText(std::string_view(), field);
+  EXPECT_EQ(field, std::vector<uint8_t>(8, 0));
+}
+
 TEST(FixedText, ReadStopsAtTheFirstZeroOrTheEnd) {
   struct Case {
     std::string field;

@@ -3,6 +3,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <new>
@@ -37,14 +38,18 @@ class Inflater {
 
   // Fills `out` with the next `size` bytes of content; `what` names them in
   // the error when the content ends first.
-  void ReadExactly(char* out, std::size_t size, const char* what) {
+  // `size` bytes into `out`: the part of `what` (`total` bytes in all) that
+  // follows its first `before` bytes.
+  void ReadExactly(char* out, std::size_t size, const char* what,
+                   std::size_t before = 0, std::size_t total = 0) {
     stream_.next_out = reinterpret_cast<Bytef*>(out);
     stream_.avail_out = static_cast<uInt>(size);
     while (stream_.avail_out > 0) {
       if (ended_) {
-        throw FormatError(std::string("log file content ends inside ") + what +
-                          " (" + std::to_string(size - stream_.avail_out) +
-                          " of " + std::to_string(size) + " bytes)");
+        throw FormatError(
+            std::string("log file content ends inside ") + what + " (" +
+            std::to_string(before + size - stream_.avail_out) + " of " +
+            std::to_string(std::max(total, size)) + " bytes)");
       }
       Step();
     }
@@ -130,15 +135,35 @@ std::string DecodeLogFile(std::string_view file_bytes) {
     throw FormatError("log file claims " + std::to_string(length) +
                       " bytes of text, more than a log file holds");
   }
-  std::string text(length, '\0');
-  inflater.ReadExactly(text.data(), text.size(), "the log text");
+  // The text grows as the stream delivers it, so that a short file claiming
+  // a large count cannot make the reader allocate the whole count first.
+  constexpr std::size_t kFirstPart = std::size_t{64} << 10;
+  std::string text;
+  while (text.size() < length) {
+    const std::size_t before = text.size();
+    const std::size_t part =
+        std::min<std::size_t>(length - before, std::max(before, kFirstPart));
+    text.resize(before + part);
+    inflater.ReadExactly(text.data() + before, part, "the log text", before,
+                         length);
+  }
   inflater.ExpectEnd();
   return text;
 }
 
 void WriteLogFile(Platform& platform, const std::string& path,
                   std::string_view text) {
-  platform.WriteWholeFile(path, EncodeLogFile(text));
+  const std::string bytes = EncodeLogFile(text);
+  try {
+    platform.WriteWholeFile(path, bytes);
+  } catch (const IoError&) {
+    // A cut-off zlib stream is no log file: leave none rather than a part.
+    try {
+      platform.RemoveFile(path);
+    } catch (const IoError&) {
+    }
+    throw;
+  }
 }
 
 std::string ReadLogFile(Platform& platform, const std::string& path) {

@@ -25,7 +25,7 @@ std::string EncodeLogFile(std::string_view text);
 std::string DecodeLogFile(std::string_view file_bytes);
 
 // Writes `text` as the log file `path`, replacing it. Throws IoError when the
-// file cannot be written.
+// file cannot be written, leaving no part of it.
 void WriteLogFile(Platform& platform, const std::string& path,
                   std::string_view text);
 

@@ -81,7 +81,7 @@ TEST(LogFile, RejectsBadFilesWithAReason) {
   wrong_checksum.back() ^= 0x01;
   struct Case {
     std::string bytes;
-    std::string_view reason;
+    std::string reason;
   };
   const Case cases[] = {
       {"", "truncated"},                          // empty file
@@ -91,6 +91,11 @@ TEST(LogFile, RejectsBadFilesWithAReason) {
       {Zlib(""), "inside the byte count"},  // no count at all
       {Zlib(std::string(3, '\0')), "inside the byte count"},  // short count
       {Zlib(Content(10, "abc")), "inside the log text"},      // count too large
+      {Zlib(Content(10, "abc")), "(3 of 10 bytes)"},
+      // A large claim is read as far as the stream goes, not allocated first.
+      {Zlib(Content(kMaxLogFileText, "abc")),
+       "inside the log text (3 of " + std::to_string(kMaxLogFileText) +
+           " bytes)"},
       {Zlib(Content(2, "abc")), "longer than its byte count"},  // too small
       {Zlib(Content(0xFFFFFFFF, "abc")), "more than a log file holds"},
       {Zlib(Content(kMaxLogFileText + 1, "")), "more than a log file holds"},
