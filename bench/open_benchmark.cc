@@ -136,8 +136,8 @@ void BM_FloorWithWorkCopy(benchmark::State& state) {
     SplitLines(radio, lines);
     SplitLines(links, lines);
     std::memset(record.data(), 0, record.size());
-    const std::string_view pieces[] = {tv, "RadioFile\r\n", radio,
-                                       "IpFile\r\n", links};
+    const std::string_view pieces[] = {tv, "RadioFile\r\n", radio, "IpFile\r\n",
+                                       links};
     std::string text;
     text.reserve(tv.size() + radio.size() + links.size() + 20);
     for (const std::string_view piece : pieces) {
@@ -238,10 +238,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
         auto time = [cpu](const auto& found) {
           return cpu ? found->second.cpu : found->second.real;
         };
-        std::printf("%6lld channels, %s: open %.2f ms = %.2f x the floor "
-                    "(%.2f ms)",
-                    static_cast<long long>(size), cpu ? "CPU " : "real",
-                    time(open), time(open) / time(floor), time(floor));
+        std::printf(
+            "%6lld channels, %s: open %.2f ms = %.2f x the floor "
+            "(%.2f ms)",
+            static_cast<long long>(size), cpu ? "CPU " : "real", time(open),
+            time(open) / time(floor), time(floor));
         if (copy != times_.end()) {
           std::printf(" = %.2f x the floor with the work copy (%.2f ms)",
                       time(open) / time(copy), time(copy));

@@ -1,5 +1,6 @@
-// Finding one byte in a short range, eight bytes at a time: the reader's lines
-// are a few dozen bytes, too short to repay a library call per search.
+// Finding one byte in a short range, sixteen bytes at a time where the
+// processor has SSE2 and eight elsewhere: the reader's lines are a few dozen
+// bytes, too short to repay a library call per search.
 #ifndef TOVALU_DOCUMENT_BYTE_SCAN_H_
 #define TOVALU_DOCUMENT_BYTE_SCAN_H_
 
@@ -39,7 +40,8 @@ inline const char* FindMasked(const char* p, const char* end, uint8_t c,
     auto marks16 = [&](const char* q) {
       const __m128i v = _mm_or_si128(
           _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)), bits);
-      return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, wanted)));
+      return static_cast<uint32_t>(
+          _mm_movemask_epi8(_mm_cmpeq_epi8(v, wanted)));
     };
     for (; end - p >= 16; p += 16) {
       if (const uint32_t found = marks16(p)) return p + std::countr_zero(found);

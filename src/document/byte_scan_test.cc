@@ -31,8 +31,8 @@ TEST(FindAngle, FindsEitherBracketAndNothingElse) {
     std::string_view text;
     std::size_t at;
   } const cases[] = {
-      {"        <name>", 8}, {"        >", 8},   {"=?:;", 4},
-      {"abc>def<", 3},      {"\xBC\xBE<", 2}, {"", 0},
+      {"        <name>", 8}, {"        >", 8}, {"=?:;", 4},
+      {"abc>def<", 3},       {"\xBC\xBE<", 2}, {"", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -63,7 +63,8 @@ std::string DocumentSet::CombinedText() const {
       text += "\r\n";
     }
     std::size_t file_size = 0;
-    for (std::size_t n = i; n < file_end; ++n) file_size += lines_[n].size() + 2;
+    for (std::size_t n = i; n < file_end; ++n)
+      file_size += lines_[n].size() + 2;
     if (file_size == files_[k].size()) {
       // Lines and line ends take up the whole file only when every line
       // ends with CR LF, so the file is the text itself.

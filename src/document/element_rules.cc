@@ -108,7 +108,8 @@ RuleSet RulesOf(uint32_t candidates, const char* after, std::size_t size) {
   }
   RuleSet rules = 0;
   for (; candidates != 0; candidates &= candidates - 1) {
-    const PackedPattern& pattern = kPackedPatterns[std::countr_zero(candidates)];
+    const PackedPattern& pattern =
+        kPackedPatterns[std::countr_zero(candidates)];
     if (pattern.size <= size &&
         ((bytes[0] ^ pattern.bytes[0]) & pattern.mask[0]) == 0 &&
         ((bytes[1] ^ pattern.bytes[1]) & pattern.mask[1]) == 0) {

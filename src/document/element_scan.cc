@@ -51,8 +51,8 @@ std::string_view AttributeValueView(std::string_view line,
   const std::size_t start = static_cast<std::size_t>(equals - begin) + 2;
   std::size_t stop = start;
   while (stop < line.size() && !IsValueEnd(line, stop)) {
-    stop = static_cast<std::size_t>(FindByte(begin + stop + 1, end, '"') -
-                                    begin);
+    stop =
+        static_cast<std::size_t>(FindByte(begin + stop + 1, end, '"') - begin);
   }
   if (stop >= line.size()) return {};
   const std::string_view value = line.substr(start, stop - start);

@@ -55,8 +55,8 @@ TEST(ElementText, LinesThatLeaveTheCommonShape) {
       {"<name>a</b>", "name", ""},
       {"<na<me>x</me>", "na<me", ""},  // a "<" inside the tag
       {"<na<me>x</na<me>", "na<me", "x"},
-      {"<name>x<name>", "name", ""},          // no "/": no end tag
-      {"<>x</>", "", "x"},                    // an empty tag
+      {"<name>x<name>", "name", ""},  // no "/": no end tag
+      {"<>x</>", "", "x"},            // an empty tag
       {"<transponderFreq>10714</transponderFreq>", "transponderFreq", "10714"},
       {"<childrenLock>1;3;</childrenLock>", "childrenLock", "1;3;"},
       {"<childrenLock>1</childrenlock>", "childrenLock", ""},  // one byte off

@@ -15,7 +15,8 @@ TEST(FirstMatchIndex, FindsTheFirstPairOfAKey) {
     FirstMatchIndex<std::string> texts(mode);
     FirstMatchIndex<int32_t> numbers(mode);
     for (int i = 0; i < 3000; ++i) {
-      texts.Add("text " + std::to_string(i % 1000), static_cast<uint16_t>(i + 1));
+      texts.Add("text " + std::to_string(i % 1000),
+                static_cast<uint16_t>(i + 1));
       numbers.Add(i % 1000 - 500, static_cast<uint16_t>(i + 1));
     }
     for (int i = 0; i < 1000; ++i) {

@@ -20,7 +20,7 @@ inline constexpr uint8_t kGreekMarker = 3;
 // a Cyrillic, Greek or Arabic letter occurs. Sequences the records cannot hold
 // are dropped; a byte that does not start a known sequence is kept.
 [[nodiscard]] std::string TextFromUtf8(std::string_view utf8);
-// The same into `out`, whose memory is reused; `utf8` must not lie in it.
+// The same into `out`, whose memory is reused.
 void TextFromUtf8(std::string_view utf8, std::string& out);
 
 // A single-byte text (taken up to its first zero byte) as the receiver's

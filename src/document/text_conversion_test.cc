@@ -100,9 +100,10 @@ TEST(TextFromUtf8, IntoAnOutputGivesTheSameText) {
     for (int i = 0; i < 300; ++i) text += "\xD0\x9F";  // a long Cyrillic name
     return text;
   }();
-  const std::string inputs[] = {"Das Erste", "M\xC3\xBCnchen", "",
-                                "\xD0\x9F\xD1\x80", std::string(300, 'a'),
-                                long_cyrillic, "\xE2\x80\xA2 x"};
+  const std::string inputs[] = {
+      "Das Erste",        "M\xC3\xBCnchen",      "",
+      "\xD0\x9F\xD1\x80", std::string(300, 'a'), long_cyrillic,
+      "\xE2\x80\xA2 x"};
   std::string out = "left over from before";
   for (const std::string& input : inputs) {
     SCOPED_TRACE(Hex(input.substr(0, 12)));

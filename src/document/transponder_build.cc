@@ -98,13 +98,13 @@ std::optional<PackedKey> PackKey(ConstChannel channel) {
       frequency > 99999 || modulation > 99 || polarisation > 99) {
     return std::nullopt;
   }
-  return PackedKey{
-      satellite | uint64_t{static_cast<uint32_t>(key_value)} << 10 |
-          uint64_t{static_cast<uint32_t>(frequency)} << 17 |
-          uint64_t{channel.Get(channel::kSymbolRate)} << 34 | modulation << 50 |
-          polarisation << 57,
-      uint32_t{channel.Get(channel::kNetworkWord)} |
-          uint32_t{channel.Get(channel::kStreamWord)} << 16};
+  return PackedKey{satellite |
+                       uint64_t{static_cast<uint32_t>(key_value)} << 10 |
+                       uint64_t{static_cast<uint32_t>(frequency)} << 17 |
+                       uint64_t{channel.Get(channel::kSymbolRate)} << 34 |
+                       modulation << 50 | polarisation << 57,
+                   uint32_t{channel.Get(channel::kNetworkWord)} |
+                       uint32_t{channel.Get(channel::kStreamWord)} << 16};
 }
 
 std::size_t ChannelsToVisit(SettingsRecordView<> settings) {

@@ -104,13 +104,13 @@ TEST_F(TransponderBuildTest, EqualKeyTextsShareATransponderWhateverTheValues) {
     uint16_t satellite;
     int32_t key_value, frequency;
   } const tunings[] = {
-      {123, 456, 11494},   // "123" "456" "11494": as the next one
-      {1234, 56, 11494},   // "1234" "56" "11494"
-      {12, 34, 11494},     // "012" "34": fits its places, another text
-      {12, 34, 11494},     // the same again
-      {5, 0, -5},          // "-0005": wider than its place
-      {5, 0, 100000},      // "100000": likewise
-      {5, 0, 99999},       // the widest that fits
+      {123, 456, 11494},  // "123" "456" "11494": as the next one
+      {1234, 56, 11494},  // "1234" "56" "11494"
+      {12, 34, 11494},    // "012" "34": fits its places, another text
+      {12, 34, 11494},    // the same again
+      {5, 0, -5},         // "-0005": wider than its place
+      {5, 0, 100000},     // "100000": likewise
+      {5, 0, 99999},      // the widest that fits
       {5, -1, 474},
   };
   for (const LookupMode mode : {LookupMode::kHashed, LookupMode::kLinear}) {
