@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "benchmark_times.h"
 #include "convert/conversion_settings.h"
 #include "convert/conversion_work.h"
 #include "convert/convert_procedure.h"
@@ -216,51 +217,26 @@ BENCHMARK(BM_Conversion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rebuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildLinearSearch)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (!run.error_occurred)
-        times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    }
+// The conversion beside its floor, and the rebuild beside its linear search.
+void PrintRatios(const TimeKeepingReporter& times) {
+  const auto floor = times.Find("BM_Floor");
+  const auto conversion = times.Find("BM_Conversion");
+  if (floor && conversion) {
+    std::printf("conversion %.1f ms = %.1f x the floor (%.2f ms)\n",
+                conversion->cpu, conversion->cpu / floor->cpu, floor->cpu);
   }
-  void PrintRatios() const {
-    // A name may carry a suffix such as "/iterations:2".
-    const auto time = [&](const std::string& name) {
-      const auto found = times_.lower_bound(name);
-      return found == times_.end() || !found->first.starts_with(name)
-                 ? 0.0
-                 : found->second;
-    };
-    if (time("BM_Floor") > 0 && time("BM_Conversion") > 0) {
-      std::printf("conversion %.1f ms = %.1f x the floor (%.2f ms)\n",
-                  time("BM_Conversion"),
-                  time("BM_Conversion") / time("BM_Floor"), time("BM_Floor"));
-    }
-    if (time("BM_Rebuild") > 0 && time("BM_RebuildLinearSearch") > 0) {
-      std::printf(
-          "rebuild %.1f ms; its search as a linear scan %.1f ms = "
-          "%.1f x\n",
-          time("BM_Rebuild"), time("BM_RebuildLinearSearch"),
-          time("BM_RebuildLinearSearch") / time("BM_Rebuild"));
-    }
+  const auto rebuild = times.Find("BM_Rebuild");
+  const auto linear = times.Find("BM_RebuildLinearSearch");
+  if (rebuild && linear) {
+    std::printf(
+        "rebuild %.1f ms; its search as a linear scan %.1f ms = %.1f x\n",
+        rebuild->cpu, linear->cpu, linear->cpu / rebuild->cpu);
   }
-
- private:
-  std::map<std::string, double> times_;
-};
+}
 
 }  // namespace
 }  // namespace tovalu::bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  tovalu::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
-  benchmark::Shutdown();
-  return 0;
+  return tovalu::bench::RunBenchmarks(argc, argv, tovalu::bench::PrintRatios);
 }

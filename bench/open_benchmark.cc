@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "benchmark_times.h"
 #include "document/document_reader.h"
 #include "document/document_set.h"
 #include "document/line_split.h"
@@ -202,76 +203,40 @@ BENCHMARK(BM_FloorWithWorkCopy)->Apply(Sizes);
 BENCHMARK(BM_ExportOpenFile)->Apply(Sizes);
 BENCHMARK(BM_OpenWithLinearLookups)->Apply(Sizes)->Iterations(3);
 
-// Keeps each run's real and CPU time so that the ratios can follow the table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(OO_Tabular) {}  // no colours: read in logs
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      // With repetitions, the fastest run stands for a benchmark.
-      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-      const Times times{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-      // The function and its argument: "BM_Floor/2000".
-      const std::string name =
-          run.run_name.function_name + '/' + run.run_name.args;
-      const auto [entry, added] = times_.try_emplace(name, times);
-      if (!added) {
-        entry->second.real = std::min(entry->second.real, times.real);
-        entry->second.cpu = std::min(entry->second.cpu, times.cpu);
+// For each size: the open beside the two floors and the linear-lookup version,
+// in real and in CPU time.
+void PrintRatios(const TimeKeepingReporter& times) {
+  for (const int64_t size : kSizes) {
+    const auto find = [&](const std::string& name) {
+      return times.Find(name + '/' + std::to_string(size));
+    };
+    const auto floor = find("BM_Floor");
+    const auto copy = find("BM_FloorWithWorkCopy");
+    const auto open = find("BM_ExportOpenFile");
+    const auto linear = find("BM_OpenWithLinearLookups");
+    if (!floor || !open) continue;
+    for (const bool cpu : {false, true}) {
+      const auto time = [cpu](const Times& t) { return cpu ? t.cpu : t.real; };
+      std::printf(
+          "%6lld channels, %s: open %.2f ms = %.2f x the floor (%.2f ms)",
+          static_cast<long long>(size), cpu ? "CPU " : "real", time(*open),
+          time(*open) / time(*floor), time(*floor));
+      if (copy) {
+        std::printf(" = %.2f x the floor with the work copy (%.2f ms)",
+                    time(*open) / time(*copy), time(*copy));
       }
+      if (linear) {
+        std::printf("; linear lookups %.2f ms = %.1f x the open", time(*linear),
+                    time(*linear) / time(*open));
+      }
+      std::printf("\n");
     }
   }
-  void PrintRatios() const {
-    for (const int64_t size : kSizes) {
-      auto find = [this, size](std::string name) {
-        name += '/';
-        name += std::to_string(size);
-        return times_.find(name);
-      };
-      const auto floor = find("BM_Floor");
-      const auto copy = find("BM_FloorWithWorkCopy");
-      const auto open = find("BM_ExportOpenFile");
-      const auto linear = find("BM_OpenWithLinearLookups");
-      if (floor == times_.end() || open == times_.end()) continue;
-      for (const bool cpu : {false, true}) {
-        auto time = [cpu](const auto& found) {
-          return cpu ? found->second.cpu : found->second.real;
-        };
-        std::printf(
-            "%6lld channels, %s: open %.2f ms = %.2f x the floor "
-            "(%.2f ms)",
-            static_cast<long long>(size), cpu ? "CPU " : "real", time(open),
-            time(open) / time(floor), time(floor));
-        if (copy != times_.end()) {
-          std::printf(" = %.2f x the floor with the work copy (%.2f ms)",
-                      time(open) / time(copy), time(copy));
-        }
-        if (linear != times_.end()) {
-          std::printf("; linear lookups %.2f ms = %.1f x the open",
-                      time(linear), time(linear) / time(open));
-        }
-        std::printf("\n");
-      }
-    }
-  }
-
- private:
-  struct Times {
-    double real, cpu;
-  };
-  std::map<std::string, Times> times_;
-};
+}
 
 }  // namespace
 }  // namespace tovalu::bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  tovalu::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
-  benchmark::Shutdown();
-  return 0;
+  return tovalu::bench::RunBenchmarks(argc, argv, tovalu::bench::PrintRatios);
 }

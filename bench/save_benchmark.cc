@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "benchmark_times.h"
 #include "document/document_save.h"
 #include "editorinfo/editor_information.h"
 #include "hostrt/host_address.h"
@@ -132,39 +133,18 @@ void BM_Floor(benchmark::State& state) {
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportSaveToFile)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (!run.error_occurred) {
-        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-      }
-    }
-  }
-  void PrintRatio() const {
-    const auto floor = times_.find("BM_Floor");
-    const auto save = times_.find("BM_ExportSaveToFile");
-    if (floor == times_.end() || save == times_.end()) return;
-    std::printf("%d channels: save %.2f ms = %.2f x the floor (%.2f ms)\n",
-                kChannels, save->second, save->second / floor->second,
-                floor->second);
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
+// The save beside its floor.
+void PrintRatios(const TimeKeepingReporter& times) {
+  const auto floor = times.Find("BM_Floor");
+  const auto save = times.Find("BM_ExportSaveToFile");
+  if (!floor || !save) return;
+  std::printf("%d channels: save %.2f ms = %.2f x the floor (%.2f ms)\n",
+              kChannels, save->real, save->real / floor->real, floor->real);
+}
 
 }  // namespace
 }  // namespace tovalu::bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  tovalu::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio();
-  benchmark::Shutdown();
-  return 0;
+  return tovalu::bench::RunBenchmarks(argc, argv, tovalu::bench::PrintRatios);
 }
