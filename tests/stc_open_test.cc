@@ -47,10 +47,11 @@ class StcOpenTest : public testing::Test {
     std::string out, err;
   };
   Run Stc(const std::string& arguments) {
-    const std::string command = std::string(TOVALU_STC_PATH) + " --plugin " +
-                                TOVALU_PLUGIN_PATH + " open " + arguments +
-                                " > " + (folder_ / "out").string() + " 2> " +
-                                (folder_ / "err").string();
+    // The test's own temp folder: parallel runs never share a work copy.
+    const std::string command =
+        "TMPDIR=" + folder_.string() + " " + std::string(TOVALU_STC_PATH) +
+        " --plugin " + TOVALU_PLUGIN_PATH + " open " + arguments + " > " +
+        (folder_ / "out").string() + " 2> " + (folder_ / "err").string();
     const int status = std::system(command.c_str());
     return {WEXITSTATUS(status), ReadAll(folder_ / "out"),
             ReadAll(folder_ / "err")};

@@ -38,10 +38,12 @@ class StcSaveTest : public testing::Test {
     std::string out, err;
   };
   Run Save(const fs::path& in, const fs::path& out) {
+    // The test's own temp folder: parallel runs never share a work copy.
     const std::string command =
-        std::string(TOVALU_STC_PATH) + " --plugin " + TOVALU_PLUGIN_PATH +
-        " save " + in.string() + " " + out.string() + " > " +
-        (folder_ / "out").string() + " 2> " + (folder_ / "err").string();
+        "TMPDIR=" + folder_.string() + " " + std::string(TOVALU_STC_PATH) +
+        " --plugin " + TOVALU_PLUGIN_PATH + " save " + in.string() + " " +
+        out.string() + " > " + (folder_ / "out").string() + " 2> " +
+        (folder_ / "err").string();
     const int status = std::system(command.c_str());
     return {WEXITSTATUS(status), ReadAll(folder_ / "out"),
             ReadAll(folder_ / "err")};
