@@ -14,6 +14,7 @@
 
 #include "document/test_host.h"
 #include "plugin/settings_layout.h"
+#include "plugin/settings_record_of.h"
 #include "support/le.h"
 
 namespace tovalu {
@@ -184,6 +185,10 @@ TEST(HostileHostContext, AbsentSettingsPointerChangesNothing) {
   EXPECT_NO_THROW(plugin.Convert(context, 0, nullptr));
   EXPECT_EQ(host.host_bytes(), before);
   EXPECT_FALSE(host.platform().PathExists("/sets/satellite/x.tvtpp"));
+  // The open, the two saves and the conversion told the user why they did
+  // nothing; the satellite load stopped before, silently, as no set is stored.
+  const std::vector<std::string> told(4, NoSettingsRecordMessage(1));
+  EXPECT_EQ(host.platform().messages, told);
 }
 
 // A settings pointer that names no live record is treated as absent.

@@ -16,6 +16,7 @@
 #include "convert/satellite_rebase.h"
 #include "convert/service_types.h"
 #include "convert/transponder_rebuild.h"
+#include "document/open_file.h"
 #include "editorinfo/editor_information.h"
 #include "editorinfo/editor_information_layout.h"
 #include "editorinfo/string_fields.h"
@@ -24,6 +25,7 @@
 #include "plugin/list_positions.h"
 #include "plugin/plugin.h"
 #include "plugin/record_copy.h"
+#include "plugin/settings_record_of.h"
 
 namespace tovalu {
 namespace {
@@ -188,8 +190,8 @@ void Plugin::Convert(uint8_t* host_context, int32_t tolerance,
         information.Get(hi::kLanguageValid) == hi::kLanguageValidMarker) {
       RememberHostBuild(information.Get(hi::kHostBuild));
     }
-    auto* settings_bytes = static_cast<uint8_t*>(
-        hostrt::ResolveHostAddress(information.Get(hi::kSettingsPointer)));
+    uint8_t* const settings_bytes =
+        SettingsRecordOf(platform_, host, HostLanguageIndex(host));
     if (settings_bytes != nullptr) {
       if (StringFieldText(editor_information_copy_.data(),
                           editor_information::kPluginName.kOffset)

@@ -2,6 +2,7 @@
 // into a scratch copy of the settings record and handed over only when the
 // whole set was read, so a failed open leaves the records, the URL list, the
 // work copy and the reader's lists as they were.
+
 #include "document/open_file.h"
 
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "plugin/host_build.h"
 #include "plugin/plugin.h"
 #include "plugin/record_copy.h"
+#include "plugin/settings_record_of.h"
 
 namespace tovalu {
 namespace {
@@ -100,10 +102,9 @@ bool Plugin::OpenFile(std::string_view file_name, uint8_t* host_context,
   const int build = host.HostInformation().Get(host_information::kHostBuild);
   RememberHostBuild(build);
   if (!CheckHostBuild(platform_, build)) return false;
-  auto* settings_bytes = static_cast<uint8_t*>(hostrt::ResolveHostAddress(
-      host.HostInformation().Get(host_information::kSettingsPointer)));
   const int language = HostLanguageIndex(host);
   update_check_->Check({kPluginName, build, language, {}});
+  uint8_t* const settings_bytes = SettingsRecordOf(platform_, host, language);
   // The host gave no settings record, or skipped BaseVersion or
   // EditorInformation: there is nothing to read into.
   if (settings_bytes == nullptr || !module_objects_ || !model_) return false;

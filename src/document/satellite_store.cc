@@ -10,6 +10,7 @@
 #include "document/element_rules.h"
 #include "document/element_scan.h"
 #include "document/fixed_satellites.h"
+#include "document/open_file.h"
 #include "document/save_to_file.h"
 #include "document/text_conversion.h"
 #include "editorinfo/editor_information.h"
@@ -19,6 +20,7 @@
 #include "plugin/fixed_text.h"
 #include "plugin/plugin.h"
 #include "plugin/record_copy.h"
+#include "plugin/settings_record_of.h"
 
 namespace tovalu {
 namespace {
@@ -152,8 +154,8 @@ int32_t Plugin::LoadSat(uint8_t* host_context, int32_t mode) {
       std::max<int>(remembered_host_build_.value_or(0),
                     host.HostInformation().Get(host_information::kHostBuild));
   RememberHostBuild(build);
-  auto* settings_bytes = static_cast<uint8_t*>(hostrt::ResolveHostAddress(
-      host.HostInformation().Get(host_information::kSettingsPointer)));
+  uint8_t* const settings_bytes =
+      SettingsRecordOf(platform_, host, HostLanguageIndex(host));
   if (settings_bytes == nullptr) return 0;
   const SettingsRecordView<> settings(settings_bytes);
 

@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "plugin/host_build.h"
 #include "plugin/plugin.h"
+#include "plugin/settings_record_of.h"
 #include "support/errors.h"
 
 namespace tovalu {
@@ -109,8 +110,8 @@ void Plugin::SaveToFile(std::string_view file_name, uint8_t* host_context,
   }
   const int build = *remembered_host_build_;
   if (!CheckHostBuild(platform_, build)) return;
-  auto* settings_bytes = static_cast<uint8_t*>(hostrt::ResolveHostAddress(
-      host_information.Get(host_information::kSettingsPointer)));
+  uint8_t* const settings_bytes =
+      SettingsRecordOf(platform_, host, HostLanguageIndex(host));
   // No settings record, or no logs before BaseVersion: nothing to do.
   if (settings_bytes == nullptr || !module_objects_) return;
   const SettingsRecordView<> settings(settings_bytes);
