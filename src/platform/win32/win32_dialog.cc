@@ -1,12 +1,6 @@
 // The message dialog on Windows: a topmost modal window composed of Unicode
 // controls as the dialog's layout places them.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/win32/windows_api.h"
 // after <windows.h>
 #include <shellapi.h>
 

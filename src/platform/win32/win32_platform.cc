@@ -1,13 +1,7 @@
 // The platform on Windows.
 #include "platform/win32/win32_platform.h"
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/win32/windows_api.h"
 // after <windows.h>
 #include <shlobj.h>
 
