@@ -4,8 +4,10 @@
 #define TOVALU_PLATFORM_PLATFORM_H_
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +64,16 @@ struct VolumeDescription {
   std::string file_system;
 };
 
+// Work running on a thread of its own.
+class WorkThread {
+ public:
+  WorkThread() = default;
+  WorkThread(const WorkThread&) = delete;
+  WorkThread& operator=(const WorkThread&) = delete;
+  // Waits for the work to end.
+  virtual ~WorkThread() = default;
+};
+
 // Paths are 8-bit texts in the system's code page; folder paths given by the
 // core end in PathSeparator(). Methods that can fail throw IoError unless their
 // contract says otherwise.
@@ -79,10 +91,18 @@ class Platform {
   // exists but cannot be read.
   virtual std::optional<std::string> ReadWholeFile(const std::string& path) = 0;
   // Creates or replaces `path` with `bytes`.
-  virtual void WriteWholeFile(const std::string& path,
-                              std::string_view bytes) = 0;
+  void WriteWholeFile(const std::string& path, std::string_view bytes) {
+    WriteFilePieces(path, {&bytes, 1});
+  }
+  // Creates or replaces `path` with the pieces one after the other.
+  virtual void WriteFilePieces(const std::string& path,
+                               std::span<const std::string_view> pieces) = 0;
   // Replaces `to` by `from`, which is gone afterwards (same folder).
   virtual void RenameOver(const std::string& from, const std::string& to) = 0;
+  // Swaps two existing files of one folder in one step; false, with both
+  // as they were, where the system cannot.
+  virtual bool ExchangeFiles(const std::string& first,
+                             const std::string& second) = 0;
   // Removes a file; false when there was none.
   virtual bool RemoveFile(const std::string& path) = 0;
   // Creates one folder level; true when it exists afterwards.
@@ -134,6 +154,13 @@ class Platform {
   virtual ScreenSize Screen() = 0;
   // Shows `window` modally until the user closes it.
   virtual DialogAnswer RunDialog(const DialogWindow& window) = 0;
+
+  // --- threads
+  // Starts `work`, which must not throw, on a thread of its own; the returned
+  // object waits for it when it goes. Runs the work at once, on the calling
+  // thread, where no thread can be started.
+  virtual std::unique_ptr<WorkThread> StartThread(
+      std::function<void()> work) = 0;
 
   // --- system information
   // nullopt when the system does not give its version.

@@ -5,9 +5,12 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/win32/win32_platform.h"
+#include "platform/win32/windows_api.h"
+#include "platform/work_beside.h"
 #include "support/errors.h"
 #include "tests/abi/check_report.h"
 
@@ -126,6 +129,35 @@ void CheckSystem(CheckReport& report, Win32Platform& platform) {
   report.Check(mhz && *mhz > 1.0, "ProcessorClockMhz measures a clock");
 }
 
+void CheckThreads(CheckReport& report, Win32Platform& platform) {
+  DWORD worker = 0;
+  int steps = 0;
+  {
+    const auto thread = platform.StartThread([&] {
+      ::Sleep(20);
+      worker = ::GetCurrentThreadId();
+      ++steps;
+    });
+  }
+  report.Check(steps == 1 && worker != 0 && worker != ::GetCurrentThreadId(),
+               "StartThread runs the work on another thread and waits for it");
+  WorkBeside failing(platform, [] { throw IoError("disk full"); });
+  report.Check(ThrowsIoError([&] { failing.Finish(); }),
+               "an exception of the work's thread reaches Finish");
+}
+
+void CheckPieces(CheckReport& report, Win32Platform& platform,
+                 const std::string& folder) {
+  const std::string file = folder + "pieces.tmp";
+  platform.WriteWholeFile(file, std::string(5000, 'x'));
+  const std::string_view pieces[] = {"Radio", "", "File\r\n", "end"};
+  platform.WriteFilePieces(file, pieces);
+  report.Check(platform.ReadWholeFile(file) == "RadioFile\r\nend",
+               "pieces are written in order over a longer file");
+  report.Check(!platform.ExchangeFiles(file, folder + "set.tvtpp"),
+               "the system swaps no files");
+}
+
 }  // namespace
 }  // namespace tovalu::abi
 
@@ -139,6 +171,8 @@ int main() {
     tovalu::abi::CheckFiles(report, platform, folder);
     tovalu::abi::CheckFolders(report, platform, folder);
     tovalu::abi::CheckSystem(report, platform);
+    tovalu::abi::CheckThreads(report, platform);
+    tovalu::abi::CheckPieces(report, platform, folder);
     std::filesystem::remove_all(folder);
   } catch (const std::exception& error) {
     report.Check(false, "the checks ran to the end", error.what());

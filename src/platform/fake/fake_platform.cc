@@ -46,14 +46,16 @@ std::optional<std::string> FakePlatform::ReadWholeFile(
   return it->second;
 }
 
-void FakePlatform::WriteWholeFile(const std::string& path,
-                                  std::string_view bytes) {
+void FakePlatform::WriteFilePieces(const std::string& path,
+                                   std::span<const std::string_view> pieces) {
   if (unwritable.contains(path)) throw IoError("Cannot write " + path);
   const std::string parent = ParentOf(path);
   if (!parent.empty() && !folders.contains(parent)) {
     throw IoError("Cannot create " + path + ": no such folder");
   }
-  files[path] = std::string(bytes);
+  std::string& file = files[path];
+  file.clear();
+  for (const std::string_view piece : pieces) file += piece;
 }
 
 void FakePlatform::RenameOver(const std::string& from, const std::string& to) {
@@ -63,6 +65,18 @@ void FakePlatform::RenameOver(const std::string& from, const std::string& to) {
   }
   files[to] = std::move(it->second);
   files.erase(from);
+}
+
+bool FakePlatform::ExchangeFiles(const std::string& first,
+                                 const std::string& second) {
+  const auto a = files.find(first);
+  const auto b = files.find(second);
+  if (!exchanges_files || a == files.end() || b == files.end() ||
+      unwritable.contains(first) || unwritable.contains(second)) {
+    return false;
+  }
+  std::swap(a->second, b->second);
+  return true;
 }
 
 bool FakePlatform::RemoveFile(const std::string& path) {

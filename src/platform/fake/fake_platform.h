@@ -20,8 +20,11 @@ class FakePlatform : public Platform {
 
   bool PathExists(const std::string& path) override;
   std::optional<std::string> ReadWholeFile(const std::string& path) override;
-  void WriteWholeFile(const std::string& path, std::string_view bytes) override;
+  void WriteFilePieces(const std::string& path,
+                       std::span<const std::string_view> pieces) override;
   void RenameOver(const std::string& from, const std::string& to) override;
+  bool ExchangeFiles(const std::string& first,
+                     const std::string& second) override;
   bool RemoveFile(const std::string& path) override;
   bool MakeFolder(const std::string& path) override;
   std::vector<std::string> ListFolder(const std::string& path) override;
@@ -41,6 +44,11 @@ class FakePlatform : public Platform {
     window_messages.push_back({window, message, w_param, text ? text : ""});
   }
   std::optional<OsVersion> VersionRecord() override { return version; }
+  // Runs the work at once, so that tests see one order of events.
+  std::unique_ptr<WorkThread> StartThread(std::function<void()> work) override {
+    work();
+    return std::make_unique<WorkThread>();
+  }
   std::optional<double> ProcessorClockMhz() override {
     ++clock_measurements;
     return processor_clock_mhz;
@@ -65,16 +73,17 @@ class FakePlatform : public Platform {
   std::set<std::string> folders;     // paths without the trailing separator
   std::set<std::string> unwritable;  // writes to these paths fail
   std::set<std::string> unreadable;  // reads of these paths fail
+  bool exchanges_files = true;       // ExchangeFiles works
   LocalTime now{2026, 12, 12, 14, 3, 7, 45};
   std::optional<OsVersion> version = OsVersion{10, 0, 19045, 2, "", ""};
-  std::vector<std::string> messages;          // every ShowMessage text
+  std::vector<std::string> messages;  // every ShowMessage text
   struct WindowMessage {
     uint32_t window, message, w_param;
     std::string text;
   };
   std::vector<WindowMessage> window_messages;  // every SendWindowMessage
-  std::vector<std::string> path_queries;      // every PathExists path
-  std::map<std::string, LocalTime> modified;  // path -> modification time
+  std::vector<std::string> path_queries;       // every PathExists path
+  std::map<std::string, LocalTime> modified;   // path -> modification time
   std::string documents_folder = "/home/user/Documents";
   std::string local_app_data_folder = "/home/user/.local/share";
   std::string temp_path = "/tmp/";  // ends in the separator

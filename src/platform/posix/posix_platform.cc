@@ -5,14 +5,18 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <sys/uio.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <utility>
+#include <vector>
 
 #include "platform/system_platform.h"
 #include "support/errors.h"
@@ -75,20 +79,48 @@ std::optional<std::string> PosixPlatform::ReadWholeFile(
   return bytes;
 }
 
-void PosixPlatform::WriteWholeFile(const std::string& path,
-                                   std::string_view bytes) {
-  Descriptor file(
-      ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+void PosixPlatform::WriteFilePieces(const std::string& path,
+                                    std::span<const std::string_view> pieces) {
+  // An existing file is written over and then cut to size: its blocks are
+  // reused, which costs the system far less than freeing them and finding
+  // new ones.
+  Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
   if (file.get() < 0) Fail("Cannot create", path);
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(file.get(), bytes.data(), bytes.size());
+  off_t size = 0;
+  std::vector<iovec> rest;
+  rest.reserve(pieces.size());
+  for (const std::string_view piece : pieces) {
+    if (piece.empty()) continue;
+    rest.push_back({const_cast<char*>(piece.data()), piece.size()});
+    size += static_cast<off_t>(piece.size());
+  }
+  for (std::size_t first = 0; first < rest.size();) {
+    const int count =
+        static_cast<int>(std::min<std::size_t>(rest.size() - first, IOV_MAX));
+    ssize_t n = ::writev(file.get(), &rest[first], count);
     if (n < 0) {
       if (errno == EINTR) continue;
       Fail("Cannot write", path);
     }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
+    // Skips what was written; a piece written in part keeps its rest.
+    for (; first < rest.size() &&
+           static_cast<std::size_t>(n) >= rest[first].iov_len;
+         ++first) {
+      n -= static_cast<ssize_t>(rest[first].iov_len);
+    }
+    if (n > 0) {
+      rest[first].iov_base = static_cast<char*>(rest[first].iov_base) + n;
+      rest[first].iov_len -= static_cast<std::size_t>(n);
+    }
   }
+  if (::ftruncate(file.get(), size) != 0) Fail("Cannot write", path);
   if (::close(file.release()) != 0) Fail("Cannot write", path);
+}
+
+bool PosixPlatform::ExchangeFiles(const std::string& first,
+                                  const std::string& second) {
+  return ::renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(),
+                     RENAME_EXCHANGE) == 0;
 }
 
 void PosixPlatform::RenameOver(const std::string& from, const std::string& to) {

@@ -15,8 +15,13 @@ class PosixPlatform : public Platform {
  public:
   bool PathExists(const std::string& path) override;
   std::optional<std::string> ReadWholeFile(const std::string& path) override;
-  void WriteWholeFile(const std::string& path, std::string_view bytes) override;
+  void WriteFilePieces(const std::string& path,
+                       std::span<const std::string_view> pieces) override;
   void RenameOver(const std::string& from, const std::string& to) override;
+  // renameat2 with RENAME_EXCHANGE; false where the file system has no such
+  // exchange.
+  bool ExchangeFiles(const std::string& first,
+                     const std::string& second) override;
   bool RemoveFile(const std::string& path) override;
   bool MakeFolder(const std::string& path) override;
   std::vector<std::string> ListFolder(const std::string& path) override;
@@ -38,6 +43,8 @@ class PosixPlatform : public Platform {
   std::optional<OsVersion> VersionRecord() override;
   // "cpu MHz" of /proc/cpuinfo: user programs get no steady time-stamp
   // counter here.
+  // A std::thread; lives in posix_thread.cc.
+  std::unique_ptr<WorkThread> StartThread(std::function<void()> work) override;
   std::optional<double> ProcessorClockMhz() override;
   // The host name and the IPv4 addresses of the interfaces, loopback aside.
   std::optional<ComputerIdentity> Identity() override;

@@ -159,21 +159,27 @@ std::optional<std::string> Win32Platform::ReadWholeFile(
   return bytes;
 }
 
-void Win32Platform::WriteWholeFile(const std::string& path,
-                                   std::string_view bytes) {
+void Win32Platform::WriteFilePieces(const std::string& path,
+                                    std::span<const std::string_view> pieces) {
+  // An existing file is written over and then cut to size: its clusters are
+  // reused, which costs the system far less than freeing them and finding
+  // new ones.
   FileHandle file(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr,
-                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) Fail("Cannot create", path);
-  while (!bytes.empty()) {
-    const DWORD piece =
-        static_cast<DWORD>(std::min<std::size_t>(bytes.size(), kChunkSize));
-    DWORD written = 0;
-    if (!::WriteFile(file.get(), bytes.data(), piece, &written, nullptr) ||
-        written == 0) {
-      Fail("Cannot write", path);
+  for (std::string_view bytes : pieces) {
+    while (!bytes.empty()) {
+      const DWORD size =
+          static_cast<DWORD>(std::min<std::size_t>(bytes.size(), kChunkSize));
+      DWORD written = 0;
+      if (!::WriteFile(file.get(), bytes.data(), size, &written, nullptr) ||
+          written == 0) {
+        Fail("Cannot write", path);
+      }
+      bytes.remove_prefix(written);
     }
-    bytes.remove_prefix(written);
   }
+  if (!::SetEndOfFile(file.get())) Fail("Cannot write", path);
   if (!::CloseHandle(file.release())) Fail("Cannot write", path);
 }
 

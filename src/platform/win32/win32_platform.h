@@ -10,8 +10,13 @@ class Win32Platform : public Platform {
  public:
   bool PathExists(const std::string& path) override;
   std::optional<std::string> ReadWholeFile(const std::string& path) override;
-  void WriteWholeFile(const std::string& path, std::string_view bytes) override;
+  void WriteFilePieces(const std::string& path,
+                       std::span<const std::string_view> pieces) override;
   void RenameOver(const std::string& from, const std::string& to) override;
+  // The system has no such exchange.
+  bool ExchangeFiles(const std::string&, const std::string&) override {
+    return false;
+  }
   bool RemoveFile(const std::string& path) override;
   bool MakeFolder(const std::string& path) override;
   std::vector<std::string> ListFolder(const std::string& path) override;
@@ -33,6 +38,8 @@ class Win32Platform : public Platform {
   // These three live in win32_system_info.cc.
   std::optional<OsVersion> VersionRecord() override;
   // The time-stamp counter over 500 ms at real-time priority.
+  // A thread of CreateThread; lives in win32_thread.cc.
+  std::unique_ptr<WorkThread> StartThread(std::function<void()> work) override;
   std::optional<double> ProcessorClockMhz() override;
   // The host name and the IPv4 addresses it resolves to.
   std::optional<ComputerIdentity> Identity() override;
