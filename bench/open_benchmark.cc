@@ -22,6 +22,7 @@
 #include "editorinfo/editor_information.h"
 #include "hostrt/host_address.h"
 #include "hostrt/host_string_list.h"
+#include "platform/fresh_file.h"
 #include "platform/system_platform.h"
 #include "plugin/plugin.h"
 #include "plugin/record_copy.h"
@@ -53,6 +54,14 @@ const std::string& SetPath(int64_t channels) {
     entry->second = base + ".tvtpp";
   }
   return entry->second;
+}
+
+// The work copy written as the open writes it.
+void WriteWorkCopy(Platform& platform, const std::string& path,
+                   std::string_view text) {
+  FreshFile file(platform, path, ReplacedFile::kKeptForReuse);
+  file.Write(text);
+  file.PutInPlace();
 }
 
 // A host with its records and a started plug-in.
@@ -144,7 +153,7 @@ void BM_FloorWithWorkCopy(benchmark::State& state) {
     for (const std::string_view piece : pieces) {
       text.append(piece.data(), piece.size());
     }
-    SaveText(platform, work_copy, text);
+    WriteWorkCopy(platform, work_copy, text);
     benchmark::DoNotOptimize(lines.data());
     benchmark::DoNotOptimize(record.data());
     benchmark::ClobberMemory();
@@ -185,7 +194,7 @@ void BM_OpenWithLinearLookups(benchmark::State& state) {
     const ReadOutcome outcome =
         ReadDocumentSet(set.lines(), SettingsRecordView<>(scratch.data()),
                         fields, LookupMode::kLinear);
-    SaveText(platform, work_copy, set.CombinedText());
+    WriteWorkCopy(platform, work_copy, set.CombinedText());
     std::memcpy(host.settings(), scratch.data(), scratch.size());
     CopySettingsToHost(HostContextView<>(host.host()),
                        SettingsRecordView<>(host.settings()));

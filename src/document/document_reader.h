@@ -32,6 +32,11 @@ struct ReadOutcome {
 [[nodiscard]] ReadOutcome ReadDocumentSet(
     std::span<const std::string_view> lines, SettingsRecordView<> settings,
     const BackCopyFields& fields, LookupMode mode = LookupMode::kHashed);
+// The same into a record made ready by PrepareForWalk, over lines that a
+// helper may be matching ahead of the walk.
+[[nodiscard]] ReadOutcome ReadIntoPreparedRecord(
+    LineMatches& matches, SettingsRecordView<> settings,
+    const BackCopyFields& fields, LookupMode mode = LookupMode::kHashed);
 
 }  // namespace tovalu
 

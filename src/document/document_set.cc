@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "document/line_split.h"
+#include "platform/fresh_file.h"
 #include "platform/platform.h"
 #include "support/errors.h"
 
@@ -50,41 +51,53 @@ DocumentSet DocumentSet::FromFiles(std::string tv, std::string radio,
   return set;
 }
 
-std::string DocumentSet::CombinedText() const {
-  std::size_t size = 0;
-  for (std::string_view line : lines_) size += line.size() + 2;
-  std::string text;
-  text.reserve(size);
-  std::size_t i = 0;
-  for (std::size_t k = 0; k < files_.size(); ++k) {
-    const std::size_t file_end = file_line_ends_[k];
-    if (k > 0 && i < file_end) {  // the separator line
-      text += lines_[i++];
-      text += "\r\n";
-    }
-    std::size_t file_size = 0;
-    for (std::size_t n = i; n < file_end; ++n)
-      file_size += lines_[n].size() + 2;
-    if (file_size == files_[k].size()) {
-      // Lines and line ends take up the whole file only when every line
-      // ends with CR LF, so the file is the text itself.
-      text += files_[k];
-      i = file_end;
-    }
-    while (i < file_end) {
-      // Lines of one file with CR LF between them go as one block.
-      const char* const start = lines_[i].data();
-      const char* end = start + lines_[i].size();
-      while (i + 1 < file_end && lines_[i + 1].data() == end + 2 &&
-             end[0] == '\r' && end[1] == '\n') {
-        ++i;
-        end = lines_[i].data() + lines_[i].size();
-      }
-      text.append(start, end);
-      text += "\r\n";
-      ++i;
-    }
+std::vector<std::string_view> DocumentSet::CombinedPieces(
+    std::string& storage) const {
+  // A file whose lines and CR LF line ends take up the whole of it is its own
+  // text; the others are written into `storage`, sized first so that the
+  // pieces in it never move.
+  struct FileLines {
+    std::size_t first, end;  // in lines_, the separator line left out
+    bool own_text;
+  };
+  std::array<FileLines, 3> files{};
+  std::size_t storage_size = 0;
+  for (std::size_t k = 0, i = 0; k < files_.size(); ++k) {
+    const std::size_t end = file_line_ends_[k];
+    if (k > 0 && i < end) ++i;  // the separator line
+    std::size_t size = 0;
+    for (std::size_t n = i; n < end; ++n) size += lines_[n].size() + 2;
+    files[k] = {i, end, size == files_[k].size()};
+    if (!files[k].own_text) storage_size += size;
+    i = end;
   }
+  storage.clear();
+  storage.reserve(storage_size);
+
+  std::vector<std::string_view> pieces;
+  for (std::size_t k = 0; k < files_.size(); ++k) {
+    if (k > 0 && files[k].first < files[k].end) {
+      pieces.push_back(lines_[files[k].first - 1]);  // the separator line
+      pieces.push_back(kLineEnd);
+    }
+    if (files[k].own_text) {
+      pieces.push_back(files_[k]);
+      continue;
+    }
+    const std::size_t start = storage.size();
+    for (std::size_t n = files[k].first; n < files[k].end; ++n) {
+      storage += lines_[n];
+      storage += kLineEnd;
+    }
+    pieces.push_back(std::string_view(storage).substr(start));
+  }
+  return pieces;
+}
+
+std::string DocumentSet::CombinedText() const {
+  std::string storage;
+  std::string text;
+  for (const std::string_view piece : CombinedPieces(storage)) text += piece;
   return text;
 }
 
@@ -131,24 +144,16 @@ std::string JoinLines(const std::vector<std::string_view>& lines) {
   text.reserve(size);
   for (std::string_view line : lines) {
     text += line;
-    text += "\r\n";
+    text += kLineEnd;
   }
   return text;
 }
 
 void SaveText(Platform& platform, const std::string& path,
               std::string_view text) {
-  const std::string fresh = path + ".new";
-  try {
-    platform.WriteWholeFile(fresh, text);
-    platform.RenameOver(fresh, path);
-  } catch (...) {
-    try {
-      platform.RemoveFile(fresh);
-    } catch (...) {
-    }
-    throw;
-  }
+  FreshFile file(platform, path);
+  file.Write(text);
+  file.PutInPlace();
 }
 
 }  // namespace tovalu

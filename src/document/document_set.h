@@ -19,6 +19,7 @@ class Platform;
 inline constexpr std::string_view kRadioFileLine = "RadioFile";
 inline constexpr std::string_view kIpFileLine = "IpFile";
 inline constexpr std::string_view kXmlMark = "<?xml";
+inline constexpr std::string_view kLineEnd = "\r\n";  // in the work copy
 
 // The combined lines of a set: every line of the TV file, then "RadioFile" and
 // the radio file's lines when it has any, then "IpFile" and the links file's
@@ -37,6 +38,10 @@ class DocumentSet {
   bool declared() const { return declared_; }
   // The lines as one text, each ended by CR LF: the combined work copy.
   std::string CombinedText() const;
+  // The same text as pieces to write one after the other: the files' own
+  // bytes where their lines end in CR LF, else text made in `storage`, which
+  // must outlive the pieces.
+  std::vector<std::string_view> CombinedPieces(std::string& storage) const;
 
   // Builds a set from the files' bytes; an empty companion adds no lines.
   static DocumentSet FromFiles(std::string tv, std::string radio,

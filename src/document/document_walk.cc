@@ -13,6 +13,7 @@
 #include "document/element_scan.h"
 #include "document/first_match_index.h"
 #include "document/fixed_satellites.h"
+#include "document/line_matches.h"
 #include "document/text_conversion.h"
 #include "document/value_codes.h"
 #include "plugin/fixed_text.h"
@@ -65,13 +66,23 @@ class DocumentWalk {
         regional_places_(mode),
         genre_places_(mode) {}
 
-  WalkResult Run(std::span<const std::string_view> lines) {
-    settings_.Clear();
-    StoreFixedSatellites(settings_);
-    for (std::string_view line : lines) {
-      ElementParts parts;
-      const RuleSet rules = MatchRules(line, parts);
-      if (rules != 0) ApplyRules(line, parts.content, rules);
+  WalkResult Run(LineMatches& matches) {
+    // However the walk ends, the lines' helper stops matching.
+    struct StopMatching {
+      LineMatches& matches;
+      ~StopMatching() { matches.Stop(); }
+    } stop_matching{matches};
+    for (std::size_t k = 0; k < matches.StretchCount(); ++k) {
+      const std::span<const std::string_view> lines = matches.StretchLines(k);
+      const std::span<const LineMatch> stretch = matches.Stretch(k);
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        const LineMatch& match = stretch[i];
+        if (match.rules != 0) {
+          ApplyRules(lines[i],
+                     std::string_view(match.content, match.content_size),
+                     match.rules);
+        }
+      }
     }
     result_.item_count = items_;
     return std::move(result_);
@@ -420,9 +431,21 @@ void DocumentWalk::ApplyGenresRule(Channel channel) {
 
 }  // namespace
 
+void PrepareForWalk(SettingsRecordView<> settings) {
+  settings.Clear();
+  StoreFixedSatellites(settings);
+}
+
+WalkResult WalkPreparedRecord(LineMatches& matches,
+                              SettingsRecordView<> settings, LookupMode mode) {
+  return DocumentWalk(settings, mode).Run(matches);
+}
+
 WalkResult WalkDocumentSet(std::span<const std::string_view> lines,
                            SettingsRecordView<> settings, LookupMode mode) {
-  return DocumentWalk(settings, mode).Run(lines);
+  PrepareForWalk(settings);
+  LineMatches matches(lines);
+  return WalkPreparedRecord(matches, settings, mode);
 }
 
 }  // namespace tovalu

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "document/first_match_index.h"
+#include "document/line_matches.h"
 #include "document/reader_lists.h"
 #include "plugin/settings_layout.h"
 
@@ -31,6 +32,14 @@ struct WalkResult {
 // Never writes outside the record's tables, whatever the lines hold.
 [[nodiscard]] WalkResult WalkDocumentSet(
     std::span<const std::string_view> lines, SettingsRecordView<> settings,
+    LookupMode mode = LookupMode::kHashed);
+// Clears all of `settings` and stores the fixed satellites: the record as
+// every walk starts.
+void PrepareForWalk(SettingsRecordView<> settings);
+// The walk over a record made ready by PrepareForWalk, and over lines that a
+// helper may be matching ahead of it.
+[[nodiscard]] WalkResult WalkPreparedRecord(
+    LineMatches& matches, SettingsRecordView<> settings,
     LookupMode mode = LookupMode::kHashed);
 
 }  // namespace tovalu

@@ -11,9 +11,12 @@
 
 #include "document/document_reader.h"
 #include "document/document_set.h"
+#include "document/line_matches.h"
 #include "hostrt/host_address.h"
 #include "hostrt/host_string_list.h"
+#include "platform/fresh_file.h"
 #include "platform/platform.h"
+#include "platform/work_beside.h"
 #include "plugin/host_build.h"
 #include "plugin/plugin.h"
 #include "plugin/record_copy.h"
@@ -110,15 +113,30 @@ bool Plugin::OpenFile(std::string_view file_name, uint8_t* host_context,
   if (settings_bytes == nullptr || !module_objects_ || !model_) return false;
   model_->SetBuildSwitches(build);
   try {
+    // The set is read into a scratch record, which a helper thread makes
+    // ready while this one loads the files.
+    read_scratch_.resize(SettingsRecord::kSize);
+    const SettingsRecordView<> scratch(read_scratch_.data());
+    WorkBeside preparing(platform_, [scratch] { PrepareForWalk(scratch); });
     const DocumentSet set =
         tovalu::LoadDocumentSet(platform_, std::string(file_name));
     model_->RebuildReverseTables();
     if (!set.declared()) return false;
+    preparing.Finish();
 
-    read_scratch_.resize(SettingsRecord::kSize);
-    ReadOutcome outcome =
-        ReadDocumentSet(set.lines(), SettingsRecordView<>(read_scratch_.data()),
-                        BackCopyFieldsOf(*model_, build));
+    // A helper thread matches the lines ahead of the walk, then writes the
+    // work copy under a fresh name, while this thread reads the set.
+    LineMatches matches(set.lines());
+    FreshFile fresh_work_copy(
+        platform_, WorkCopyPath(working_folders_.TempFolder, work_copy),
+        ReplacedFile::kKeptForReuse);
+    WorkBeside helper(platform_, [&] {
+      matches.MatchAhead();
+      std::string storage;
+      fresh_work_copy.Write(set.CombinedPieces(storage));
+    });
+    ReadOutcome outcome = ReadIntoPreparedRecord(
+        matches, scratch, BackCopyFieldsOf(*model_, build));
     if (outcome.refused()) {
       platform_.ShowMessage(
           TooManyChannelsMessage(outcome.walk.item_count, language));
@@ -127,8 +145,8 @@ bool Plugin::OpenFile(std::string_view file_name, uint8_t* host_context,
 
     // The hand-over: first what can fail, then what cannot.
     UrlListObject urls(outcome.walk.lists.urls);
-    SaveText(platform_, WorkCopyPath(working_folders_.TempFolder, work_copy),
-             set.CombinedText());
+    helper.Finish();
+    fresh_work_copy.PutInPlace();
     const SettingsRecordView<> settings(settings_bytes);
     std::memcpy(settings_bytes, read_scratch_.data(), SettingsRecord::kSize);
     host.Set(host_context::kUrlList, urls.HandOver());
