@@ -1,7 +1,7 @@
-// ExportOpenFile: a document set read into the host's records. The set is read
-// into a scratch copy of the settings record and handed over only when the
-// whole set was read, so a failed open leaves the records, the URL list, the
-// work copy and the reader's lists as they were.
+// ExportOpenFile: a document set read into the host's records. The settings
+// record is copied before the read and put back unless the whole set was
+// read, and the rest is handed over only then, so a failed open leaves the
+// records, the URL list, the work copy and the reader's lists as they were.
 
 #include "document/open_file.h"
 
@@ -38,6 +38,35 @@ BackCopyFields BackCopyFieldsOf(const TMyClass& model, int host_build) {
   fields.delivery_system = host_build >= kFirstBuildWithDeliveryBackCopy;
   return fields;
 }
+
+// The settings record's bytes as they were, put back unless the read is
+// kept.
+class SettingsBackup {
+ public:
+  SettingsBackup(std::vector<uint8_t>& copy, uint8_t* settings)
+      : copy_(copy), settings_(settings) {
+    copy_.resize(SettingsRecord::kSize);
+  }
+  ~SettingsBackup() {
+    if (taken_ && !kept_) {
+      std::memcpy(settings_, copy_.data(), SettingsRecord::kSize);
+    }
+  }
+  SettingsBackup(const SettingsBackup&) = delete;
+  SettingsBackup& operator=(const SettingsBackup&) = delete;
+
+  void Take() {
+    std::memcpy(copy_.data(), settings_, SettingsRecord::kSize);
+    taken_ = true;
+  }
+  void KeepRead() { kept_ = true; }
+
+ private:
+  std::vector<uint8_t>& copy_;
+  uint8_t* settings_;
+  bool taken_ = false;
+  bool kept_ = false;
+};
 
 // The URL list object made for the host, freed unless handed over.
 class UrlListObject {
@@ -113,30 +142,34 @@ bool Plugin::OpenFile(std::string_view file_name, uint8_t* host_context,
   if (settings_bytes == nullptr || !module_objects_ || !model_) return false;
   model_->SetBuildSwitches(build);
   try {
-    // The set is read into a scratch record, which a helper thread makes
-    // ready while this one loads the files.
-    read_scratch_.resize(SettingsRecord::kSize);
-    const SettingsRecordView<> scratch(read_scratch_.data());
-    WorkBeside preparing(platform_, [scratch] { PrepareForWalk(scratch); });
+    // While this thread loads the files, a helper copies the settings record
+    // and makes it ready for the read.
+    const SettingsRecordView<> settings(settings_bytes);
+    SettingsBackup backup(settings_backup_, settings_bytes);
+    WorkBeside preparing(platform_, [&backup, settings] {
+      backup.Take();
+      PrepareForWalk(settings);
+    });
     const DocumentSet set =
         tovalu::LoadDocumentSet(platform_, std::string(file_name));
     model_->RebuildReverseTables();
     if (!set.declared()) return false;
     preparing.Finish();
 
-    // A helper thread matches the lines ahead of the walk, then writes the
-    // work copy under a fresh name, while this thread reads the set.
+    // A helper thread writes the work copy under a fresh name and then
+    // matches the lines ahead of the walk, while this thread reads the set:
+    // the walk matches what the helper has not reached, so both end together.
     LineMatches matches(set.lines());
     FreshFile fresh_work_copy(
         platform_, WorkCopyPath(working_folders_.TempFolder, work_copy),
         ReplacedFile::kKeptForReuse);
     WorkBeside helper(platform_, [&] {
-      matches.MatchAhead();
       std::string storage;
       fresh_work_copy.Write(set.CombinedPieces(storage));
+      matches.MatchAhead();
     });
     ReadOutcome outcome = ReadIntoPreparedRecord(
-        matches, scratch, BackCopyFieldsOf(*model_, build));
+        matches, settings, BackCopyFieldsOf(*model_, build));
     if (outcome.refused()) {
       platform_.ShowMessage(
           TooManyChannelsMessage(outcome.walk.item_count, language));
@@ -147,8 +180,7 @@ bool Plugin::OpenFile(std::string_view file_name, uint8_t* host_context,
     UrlListObject urls(outcome.walk.lists.urls);
     helper.Finish();
     fresh_work_copy.PutInPlace();
-    const SettingsRecordView<> settings(settings_bytes);
-    std::memcpy(settings_bytes, read_scratch_.data(), SettingsRecord::kSize);
+    backup.KeepRead();
     host.Set(host_context::kUrlList, urls.HandOver());
     CopySettingsToHost(host, settings);
     if (build >= kFirstBuildWithFilledFlags) {

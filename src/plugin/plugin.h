@@ -73,7 +73,9 @@ class Plugin {
   std::optional<int> remembered_host_build() const {
     return remembered_host_build_;
   }
-  void RememberHostBuild(int host_build) { remembered_host_build_ = host_build; }
+  void RememberHostBuild(int host_build) {
+    remembered_host_build_ = host_build;
+  }
   // LanguageIndex: 0 German, 1 English, others further languages; the
   // transfer workflows set it from the host.
   int language_index() const { return language_index_; }
@@ -130,9 +132,9 @@ class Plugin {
   uint32_t conversion_log_window_ = 0;
   // Made by the satellite load; every open forgets them.
   SatelliteEntries satellite_entries_;
-  // The open reads into this copy of the settings record and hands it over
-  // only when the whole set was read; kept to spare the allocation.
-  std::vector<uint8_t> read_scratch_;
+  // The settings record as it was before an open, put back when the open
+  // fails; kept to spare the allocation.
+  std::vector<uint8_t> settings_backup_;
 };
 
 }  // namespace tovalu
