@@ -30,10 +30,18 @@ class PosixFilesTest : public testing::Test {
 TEST_F(PosixFilesTest, WritingReplacesTheWholeFile) {
   const std::string file = Path("a.tmp");
   platform_.WriteWholeFile(file, std::string(100000, 'x'));
+  EXPECT_EQ(platform_.ReadWholeFile(file), std::string(100000, 'x'));
   platform_.WriteWholeFile(file, "short");
   EXPECT_EQ(platform_.ReadWholeFile(file), "short");
   platform_.WriteWholeFile(file, "");
   EXPECT_EQ(platform_.ReadWholeFile(file), "");
+}
+
+TEST_F(PosixFilesTest, ReadsAFileThatGivesNoSizeAhead) {
+  const auto status = platform_.ReadWholeFile("/proc/self/status");
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(status->starts_with("Name:"));
+  EXPECT_NE(status->find("\nPid:"), std::string::npos);
 }
 
 TEST_F(PosixFilesTest, PiecesAreWrittenInOrderBeyondOneSystemCall) {

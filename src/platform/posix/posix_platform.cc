@@ -63,19 +63,25 @@ std::optional<std::string> PosixPlatform::ReadWholeFile(
     errno = EISDIR;
     Fail("Cannot read", path);
   }
+  // Read straight into the text, with a byte to spare so that the end of
+  // the file shows without growing it; a file that grows meanwhile is still
+  // read whole.
   std::string bytes;
-  bytes.reserve(status.st_size > 0 ? static_cast<std::size_t>(status.st_size)
-                                   : 0);
-  char buffer[1 << 16];
+  bytes.resize(
+      (status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0) + 1);
+  std::size_t used = 0;
   for (;;) {
-    const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t n =
+        ::read(file.get(), bytes.data() + used, bytes.size() - used);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
       Fail("Cannot read", path);
     }
-    bytes.append(buffer, static_cast<std::size_t>(n));
+    used += static_cast<std::size_t>(n);
   }
+  bytes.resize(used);
   return bytes;
 }
 
