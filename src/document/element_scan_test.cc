@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace tovalu {
 namespace {
 
@@ -116,6 +119,61 @@ TEST(AttributeValue, NeverReadsPastTheLine) {
     SCOPED_TRACE(length);
     EXPECT_EQ(AttributeValue(std::string_view(buffer).substr(0, length), "id"),
               "");
+  }
+}
+
+// Lines long enough to be searched sixteen starts at a time, with the match
+// and the value's end at the places a window can put them.
+TEST(AttributeValue, ReadsLongLines) {
+  struct Case {
+    std::string_view line, name, value;
+  } const cases[] = {
+      {"    <tvService id=\"12\" epgMarked=\"0\">", "epgMarked", "0"},
+      {"          <satellite position=\"192\">Astra</satellite>", "position",
+       "192"},
+      // A start with the first byte and `="` in place that is not the name.
+      {"    <tvService xd=\"1\" iid=\"2\" id=\"3\">", "id", "2"},
+      {"    <tvService ad=\"1\" a=\"2\" id=\"3\">", "a", "2"},
+      // The `="`, the value or its end at the line's end.
+      {"                        <x a=\"1\" id=\"", "id", ""},
+      {"                        <x a=\"1\" id=\"5\"", "id", ""},
+      {"                        <x a=\"1\" id=\"5\">", "id", "5"},
+      {"                        <x a=\"1\" id=\"5\"/>", "id", "5"},
+      {"                        <x a=\"1\" id=\"5\" ", "id", "5"},
+      {"                        <x a=\"1\" id=\"\" ", "id", ""},
+      // Values longer than a window, with and without a ">" in them.
+      {"<x id=\"                                long\" b=\"2\">", "id",
+       "                                long"},
+      {"<x id=\"a>b/>c                            \" b=\"2\">", "id",
+       "a b c                            "},
+      {"                                        <x id=\"a\"b\" c\">", "id",
+       "a\"b"},
+      {"                                        <x y=\"1\">", "id", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(AttributeValue(c.line, c.name), c.value);
+  }
+}
+
+TEST(AttributeValue, NeverReadsPastALongLine) {
+  // Each value ends only with the line's last byte; each view is copied to
+  // a block of its own size, where a read past it is caught.
+  struct Case {
+    std::string_view line, name;
+  } const cases[] = {
+      {"    <tvService id=\"12\" epgMarked=\"0\">", "epgMarked"},
+      {"                <x id=\"42\" ", "id"},
+  };
+  for (const Case& c : cases) {
+    for (std::size_t length = 0; length < c.line.size(); ++length) {
+      SCOPED_TRACE(std::string(c.line.substr(0, length)));
+      const std::vector<char> bytes(c.line.begin(), c.line.begin() + length);
+      EXPECT_EQ(
+          AttributeValue(std::string_view(bytes.data(), bytes.size()), c.name),
+          "");
+    }
+    EXPECT_NE(AttributeValue(c.line, c.name), "");
   }
 }
 

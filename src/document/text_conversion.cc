@@ -1,5 +1,9 @@
-// Both directions of the text conversion, byte by byte.
+// Both directions of the text conversion, byte by byte; runs of plain ASCII,
+// the bulk of most texts, go through as blocks.
 #include "document/text_conversion.h"
+
+#include <bit>
+#include <cstring>
 
 #include "support/le.h"
 
@@ -41,11 +45,73 @@ std::string ReplacePunctuation(std::string_view text) {
   return out;
 }
 
+constexpr uint64_t kOnes = 0x0101010101010101;
+constexpr uint64_t kHighs = 0x8080808080808080;
+
+// The high bit of each byte of `word` that is not 0x01 to 0x7F. The lowest
+// is exact: a zero byte sets its own in word - kOnes, and only it sends a
+// borrow up to disturb the bytes above.
+constexpr uint64_t NotPlainBits(uint64_t word) {
+  return ((word - kOnes) | word) & kHighs;
+}
+
+// Nonzero when a byte of `word` is `c`.
+constexpr uint64_t HasByte(uint64_t word, uint8_t c) {
+  const uint64_t x = word ^ (kOnes * c);
+  return (x - kOnes) & ~x & kHighs;
+}
+
+// True when a pattern's lead byte occurs, looked for a word at a time.
 bool NeedsReplacement(std::string_view text) {
-  for (char c : text) {
-    if (Byte(c) == 0xE2 || Byte(c) == 0xC4) return true;
+  auto has_lead = [&text](std::size_t at) {
+    const uint64_t word = LoadLe<uint64_t>(text.data() + at);
+    return (HasByte(word, 0xE2) | HasByte(word, 0xC4)) != 0;
+  };
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    if (has_lead(i)) return true;
+  }
+  if (i == text.size()) return false;
+  if (text.size() >= 8) return has_lead(text.size() - 8);  // overlaps
+  for (; i < text.size(); ++i) {
+    if (Byte(text[i]) == 0xE2 || Byte(text[i]) == 0xC4) return true;
   }
   return false;
+}
+
+// How many bytes from the start are 0x01 to 0x7F, which convert to
+// themselves.
+std::size_t PlainPrefix(std::string_view text) {
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    if (const uint64_t other =
+            NotPlainBits(LoadLe<uint64_t>(text.data() + i))) {
+      return i + std::countr_zero(other) / 8;
+    }
+  }
+  if (i == text.size() || text.size() < 8) {
+    while (i < text.size() && Byte(text[i]) - 1u < 0x7Fu) ++i;
+    return i;
+  }
+  // The last word overlaps plain bytes, which set no bit and send no borrow.
+  const std::size_t last = text.size() - 8;
+  const uint64_t other = NotPlainBits(LoadLe<uint64_t>(text.data() + last));
+  return other == 0 ? text.size() : last + std::countr_zero(other) / 8;
+}
+
+// Copies the plain bytes that lead the `size` bytes at `in` (the first is
+// one) to `out`, eight at a time where there are eight, and returns how many
+// it copied. Bytes past them may be written too: the output has room for
+// `size` more, as no byte gives more than one.
+std::size_t CopyPlainRun(const char* in, std::size_t size, char* out) {
+  if (size < 8) {
+    *out = *in;
+    return 1;
+  }
+  const uint64_t word = LoadLe<uint64_t>(in);
+  StoreLe(out, word);
+  const uint64_t other = NotPlainBits(word);
+  return other == 0 ? 8 : std::countr_zero(other) / 8;
 }
 
 // Writes what the pair (b1, b2) gives at `out` (one byte at most) and moves
@@ -118,30 +184,15 @@ bool PutPair(uint8_t b1, uint8_t b2, char*& out, uint8_t& marker) {
 
 }  // namespace
 
-// True when every byte is 0x01 to 0x7F: the text converts to itself.
-bool IsPlainAscii(std::string_view text) {
-  constexpr uint64_t kOnes = 0x0101010101010101;
-  constexpr uint64_t kHighs = 0x8080808080808080;
-  std::size_t i = 0;
-  // A zero byte sets its high bit in word - kOnes (and may disturb the bytes
-  // above it, which no longer matter); without one, each byte is exact.
-  for (; i + 8 <= text.size(); i += 8) {
-    const uint64_t word = LoadLe<uint64_t>(text.data() + i);
-    if (((word - kOnes) | word) & kHighs) return false;
-  }
-  for (; i < text.size(); ++i) {
-    if (Byte(text[i]) - 1u >= 0x7Fu) return false;
-  }
-  return true;
-}
-
 void TextFromUtf8(std::string_view utf8, std::string& out) {
-  if (IsPlainAscii(utf8)) {
+  const std::size_t plain = PlainPrefix(utf8);
+  if (plain == utf8.size()) {
     out.assign(utf8);
     return;
   }
+  // The patterns start past the plain bytes and leave them where they are.
   std::string replaced;
-  if (NeedsReplacement(utf8)) {
+  if (NeedsReplacement(utf8.substr(plain))) {
     replaced = ReplacePunctuation(utf8);
     utf8 = replaced;
   }
@@ -151,13 +202,16 @@ void TextFromUtf8(std::string_view utf8, std::string& out) {
   std::string large;
   if (utf8.size() >= sizeof small) large.resize(utf8.size() + 1);
   char* const first = large.empty() ? small : large.data();
-  char* o = first + 1;
+  std::memcpy(first + 1, utf8.data(), plain);
+  char* o = first + 1 + plain;
   uint8_t marker = 0;
   const std::size_t n = utf8.size();
-  for (std::size_t i = 0; i < n;) {
+  for (std::size_t i = plain; i < n;) {
     const uint8_t b1 = Byte(utf8[i]);
-    if (b1 - 1u < 0x7Fu) {  // the common byte first
-      *o++ = utf8[i++];
+    if (b1 - 1u < 0x7Fu) {  // the common run of plain bytes first
+      const std::size_t run = CopyPlainRun(utf8.data() + i, n - i, o);
+      o += run;
+      i += run;
     } else if (b1 == 0x00 || b1 == 0xFF) {
       ++i;
     } else if (b1 <= 0x80 || i + 1 == n) {

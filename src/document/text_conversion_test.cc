@@ -116,6 +116,43 @@ TEST(TextFromUtf8, IntoAnOutputGivesTheSameText) {
   EXPECT_EQ(static_cast<uint8_t>(out[300]), 0xCF);
 }
 
+// Plain text goes through in blocks: a sequence at each place in it, alone
+// or after one at the start, must leave the plain bytes around it as they
+// were.
+TEST(TextFromUtf8, SequenceAtEachPlaceInPlainText) {
+  const std::string plain = "Programm Muenchen 12";
+  struct Sequence {
+    std::string_view input, output, marker;
+  };
+  const Sequence sequences[] = {
+      {"\xC3\xBC", "\xFC", ""},
+      {std::string_view("\0", 1), "", ""},  // dropped
+      {"\xFF", "", ""},
+      {"\x80", "\x80", ""},  // kept
+      {"\x7F", "\x7F", ""},  // the last plain byte
+      {"\x01", "\x01", ""},  // and the first
+      {"\xE2\x80\xA2", "\x95", ""},
+      {"\xC4\x8C", "C", ""},
+      {"\xD0\x9F", "\xCF", "\x01"},
+      {"\xCE\x91", "\xC1", "\x03"},
+  };
+  const Sequence leads[] = {{"", "", ""}, {"\xC3\xA9", "\xE9", ""}};
+  for (const Sequence& lead : leads) {
+    for (const Sequence& sequence : sequences) {
+      for (std::size_t at = 0; at <= plain.size(); ++at) {
+        const std::string input =
+            std::string(lead.input) + plain.substr(0, at) +
+            std::string(sequence.input) + plain.substr(at);
+        SCOPED_TRACE(Hex(input));
+        EXPECT_EQ(Hex(TextFromUtf8(input)),
+                  Hex(std::string(sequence.marker) + std::string(lead.output) +
+                      plain.substr(0, at) + std::string(sequence.output) +
+                      plain.substr(at)));
+      }
+    }
+  }
+}
+
 TEST(Utf8FromText, MapsEachByte) {
   const Case cases[] = {
       {"Das Erste", "Das Erste"},
