@@ -56,14 +56,6 @@ const std::string& SetPath(int64_t channels) {
   return entry->second;
 }
 
-// The work copy written as the open writes it.
-void WriteWorkCopy(Platform& platform, const std::string& path,
-                   std::string_view text) {
-  FreshFile file(platform, path, ReplacedFile::kKeptForReuse);
-  file.Write(text);
-  file.PutInPlace();
-}
-
 // A host with its records and a started plug-in.
 class Host {
  public:
@@ -146,14 +138,13 @@ void BM_FloorWithWorkCopy(benchmark::State& state) {
     SplitLines(radio, lines);
     SplitLines(links, lines);
     std::memset(record.data(), 0, record.size());
+    // The generated files end every line in CR LF, so they are their own
+    // text in the work copy.
     const std::string_view pieces[] = {tv, "RadioFile\r\n", radio, "IpFile\r\n",
                                        links};
-    std::string text;
-    text.reserve(tv.size() + radio.size() + links.size() + 20);
-    for (const std::string_view piece : pieces) {
-      text.append(piece.data(), piece.size());
-    }
-    WriteWorkCopy(platform, work_copy, text);
+    FreshFile file(platform, work_copy, ReplacedFile::kKeptForReuse);
+    file.Write(pieces);
+    file.PutInPlace();
     benchmark::DoNotOptimize(lines.data());
     benchmark::DoNotOptimize(record.data());
     benchmark::ClobberMemory();
@@ -194,7 +185,10 @@ void BM_OpenWithLinearLookups(benchmark::State& state) {
     const ReadOutcome outcome =
         ReadDocumentSet(set.lines(), SettingsRecordView<>(scratch.data()),
                         fields, LookupMode::kLinear);
-    WriteWorkCopy(platform, work_copy, set.CombinedText());
+    std::string storage;
+    FreshFile file(platform, work_copy, ReplacedFile::kKeptForReuse);
+    file.Write(set.CombinedPieces(storage));
+    file.PutInPlace();
     std::memcpy(host.settings(), scratch.data(), scratch.size());
     CopySettingsToHost(HostContextView<>(host.host()),
                        SettingsRecordView<>(host.settings()));

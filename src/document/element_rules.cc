@@ -9,6 +9,10 @@
 #include "document/document_set.h"
 #include "support/le.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tovalu {
 namespace {
 
@@ -131,6 +135,68 @@ inline RuleSet RulesAt(const char* open, const char* end) {
   return RulesOf(candidates, after, static_cast<std::size_t>(end - after));
 }
 
+#if defined(__SSE2__)
+// The lines of 16 to 64 bytes, most of the receiver's, are scanned in one
+// pass: the places of every "<" and ">" become bits, and the element is read
+// off them as ScanElement reads it (the first angle, the first ">", then each
+// "<" in order).
+constexpr std::size_t kShortestMarked = 16;
+constexpr std::size_t kLongestMarked = 64;
+
+struct AngleMarks {
+  uint64_t opens = 0;   // bit n: byte n is "<"
+  uint64_t closes = 0;  // bit n: byte n is ">"
+};
+
+// Only bytes of the line are loaded: the last load ends at the line's end and
+// drops the bytes it shares with the one before.
+AngleMarks MarkAngles(const char* begin, std::size_t size) {
+  const __m128i open = _mm_set1_epi8('<');
+  const __m128i close = _mm_set1_epi8('>');
+  AngleMarks marks;
+  for (std::size_t at = 0; at < size; at += 16) {
+    const std::size_t load_at = std::min(at, size - 16);
+    const __m128i bytes =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin + load_at));
+    const std::size_t seen = at - load_at;
+    const uint64_t opens =
+        static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, open)));
+    const uint64_t closes =
+        static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, close)));
+    marks.opens |= opens >> seen << at;
+    marks.closes |= closes >> seen << at;
+  }
+  return marks;
+}
+
+RuleSet MatchMarkedLine(std::string_view line, ElementParts& parts) {
+  const AngleMarks marks = MarkAngles(line.data(), line.size());
+  const char* const begin = line.data();
+  const char* const end = begin + line.size();
+  parts = {};
+  // Without a ">" there is neither tag nor content; the tag needs a "<"
+  // before the first ">".
+  bool content_wanted = marks.closes != 0;
+  const std::size_t close = content_wanted ? std::countr_zero(marks.closes) : 0;
+  if (content_wanted && marks.opens != 0 &&
+      static_cast<std::size_t>(std::countr_zero(marks.opens)) < close) {
+    const std::size_t open = std::countr_zero(marks.opens);
+    parts.tag = line.substr(open + 1, close - open - 1);
+  }
+  RuleSet rules = 0;
+  for (uint64_t opens = marks.opens; opens != 0; opens &= opens - 1) {
+    const std::size_t at = std::countr_zero(opens);
+    rules |= RulesAt(begin + at, end);
+    if (content_wanted && at > close &&
+        element_scan_internal::IsEndTag(line, begin + at, parts.tag)) {
+      parts.content = line.substr(close + 1, at - close - 1);
+      content_wanted = false;
+    }
+  }
+  return rules;
+}
+#endif
+
 RuleSet SeparatorRules(std::string_view line) {
   if (line == kRadioFileLine) return RuleBit(ElementRule::kRadioFile);
   if (line == kIpFileLine) return RuleBit(ElementRule::kIpFile);
@@ -146,6 +212,11 @@ RuleSet MatchRules(std::string_view line) {
 
 RuleSet MatchRules(std::string_view line, ElementParts& parts) {
   RuleSet rules = SeparatorRules(line);
+#if defined(__SSE2__)
+  if (line.size() >= kShortestMarked && line.size() <= kLongestMarked) {
+    return rules | MatchMarkedLine(line, parts);
+  }
+#endif
   const char* const end = line.data() + line.size();
   parts = ScanElement(line, [&rules, end](const char* open) {
     rules |= RulesAt(open, end);

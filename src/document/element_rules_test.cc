@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "document/element_scan.h"
 
 namespace tovalu {
@@ -76,6 +79,39 @@ TEST(MatchRules, OnePassGivesTheElementTextToo) {
     EXPECT_EQ(parts.tag, expected.tag);
     EXPECT_EQ(parts.content, expected.content);
     EXPECT_EQ(parts.content.data(), expected.content.data());
+  }
+}
+
+// Lines of every length around those scanned sixteen bytes at a time, each
+// in a block of its own size, read as the two scanners apart read them.
+TEST(MatchRules, EveryLineLengthReadsAlike) {
+  const std::string_view bodies[] = {
+      "<name>Programm M\xC3\xBCnchen 12</name>",
+      "<name>x</name></name>",
+      "<name>a<sid>5</sid></name>",
+      "a>b</>",
+      "<satellite position=\"70\">Astra</satellite>",
+      "<ref>12</ref>",
+      "<na<me>x</me>",
+      "<name>x</name",
+      ">",
+      "<",
+  };
+  for (const std::string_view body : bodies) {
+    const RuleSet rules = MatchRules(body);
+    for (std::size_t size = body.size(); size <= 70; ++size) {
+      std::vector<char> block(size - body.size(), ' ');
+      block.insert(block.end(), body.begin(), body.end());
+      const std::string_view line(block.data(), block.size());
+      SCOPED_TRACE(line);
+      ElementParts parts;
+      EXPECT_EQ(MatchRules(line, parts), rules);
+      const ElementParts expected = ElementText(line);
+      EXPECT_EQ(parts.tag.data(), expected.tag.data());
+      EXPECT_EQ(parts.tag.size(), expected.tag.size());
+      EXPECT_EQ(parts.content.data(), expected.content.data());
+      EXPECT_EQ(parts.content.size(), expected.content.size());
+    }
   }
 }
 

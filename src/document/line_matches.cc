@@ -23,8 +23,14 @@ std::span<const std::string_view> LineMatches::StretchLines(
 }
 
 void LineMatches::MatchStretch(std::size_t index, LineMatch* out) const {
+  // Field by field: a whole match built apart and then copied stalls on
+  // reading back what was just written.
   for (const std::string_view line : StretchLines(index)) {
-    *out++ = MatchLine(line);
+    ElementParts parts;
+    out->rules = MatchRules(line, parts);
+    out->content = parts.content.data();
+    out->content_size = parts.content.size();
+    ++out;
   }
 }
 
