@@ -77,10 +77,13 @@ class DocumentWalk {
       const std::span<const LineMatch> stretch = matches.Stretch(k);
       for (std::size_t i = 0; i < lines.size(); ++i) {
         const LineMatch& match = stretch[i];
-        if (match.rules != 0) {
-          ApplyRules(lines[i],
-                     std::string_view(match.content, match.content_size),
-                     match.rules);
+        if (match.rules == 0) continue;
+        if ((match.rules & LineMatch::kMatchAgain) != 0) {
+          ElementParts parts;
+          const RuleSet rules = MatchRules(lines[i], parts);
+          if (rules != 0) ApplyRules(lines[i], parts.content, rules);
+        } else {
+          ApplyRules(lines[i], match.Content(lines[i]), match.rules);
         }
       }
     }

@@ -1,20 +1,30 @@
 #include "document/line_matches.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace tovalu {
 
-LineMatch MatchLine(std::string_view line) {
+LineMatch LineMatch::Of(std::string_view line) {
+  if (line.size() > UINT32_MAX) return {kMatchAgain, 0, 0};
   ElementParts parts;
   const RuleSet rules = MatchRules(line, parts);
-  return {parts.content.data(), parts.content.size(), rules};
+  if (parts.content.empty()) return {rules, 0, 0};
+  return {rules, static_cast<uint32_t>(parts.content.data() - line.data()),
+          static_cast<uint32_t>(parts.content.size())};
 }
 
 LineMatches::LineMatches(std::span<const std::string_view> lines)
+    : LineMatches(lines, own_storage_) {}
+
+LineMatches::LineMatches(std::span<const std::string_view> lines,
+                         std::vector<LineMatch>& storage)
     : lines_(lines),
       stretch_count_((lines.size() + kStretchLines - 1) / kStretchLines),
-      ahead_(std::make_unique_for_overwrite<LineMatch[]>(lines.size())),
-      matched_ahead_(std::make_unique<std::atomic<bool>[]>(stretch_count_)) {}
+      ahead_(storage),
+      matched_ahead_(std::make_unique<std::atomic<bool>[]>(stretch_count_)) {
+  ahead_.resize(lines.size());
+}
 
 std::span<const std::string_view> LineMatches::StretchLines(
     std::size_t index) const {
@@ -23,14 +33,8 @@ std::span<const std::string_view> LineMatches::StretchLines(
 }
 
 void LineMatches::MatchStretch(std::size_t index, LineMatch* out) const {
-  // Field by field: a whole match built apart and then copied stalls on
-  // reading back what was just written.
   for (const std::string_view line : StretchLines(index)) {
-    ElementParts parts;
-    out->rules = MatchRules(line, parts);
-    out->content = parts.content.data();
-    out->content_size = parts.content.size();
-    ++out;
+    *out++ = LineMatch::Of(line);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -18,21 +19,35 @@
 
 namespace tovalu {
 
-// What the walk needs of a line: its rules and its element content. Left
-// uninitialized on purpose: the helper writes each one before it is read.
+// What the walk needs of a line: its rules and where its element content
+// lies in it, in twelve bytes, as the matches of a whole set are many.
 struct LineMatch {
-  const char* content;
-  std::size_t content_size;
-  RuleSet rules;
-};
+  // Marks the match of a line too long for the offsets: the walk matches
+  // such a line again itself.
+  static constexpr RuleSet kMatchAgain = RuleSet{1} << 31;
 
-[[nodiscard]] LineMatch MatchLine(std::string_view line);
+  static LineMatch Of(std::string_view line);
+  // The element content; `line` is the line matched.
+  std::string_view Content(std::string_view line) const {
+    return line.substr(content_begin, content_size);
+  }
+
+  RuleSet rules;
+  uint32_t content_begin;
+  uint32_t content_size;
+};
+static_assert(static_cast<int>(ElementRule::kCount) < 31);
+static_assert(sizeof(LineMatch) == 12);
 
 class LineMatches {
  public:
   static constexpr std::size_t kStretchLines = 4096;
 
   explicit LineMatches(std::span<const std::string_view> lines);
+  // The same, with the helper's matches in `storage`, which the caller keeps
+  // for the next set so that its memory is not found anew each time.
+  LineMatches(std::span<const std::string_view> lines,
+              std::vector<LineMatch>& storage);
   LineMatches(const LineMatches&) = delete;
   LineMatches& operator=(const LineMatches&) = delete;
 
@@ -56,7 +71,8 @@ class LineMatches {
 
   std::span<const std::string_view> lines_;
   std::size_t stretch_count_;
-  std::unique_ptr<LineMatch[]> ahead_;  // the helper's matches, every line
+  std::vector<LineMatch> own_storage_;
+  std::vector<LineMatch>& ahead_;  // the helper's matches, every line
   std::unique_ptr<std::atomic<bool>[]> matched_ahead_;  // per stretch
   std::atomic<std::size_t> walk_next_{0};  // the first stretch not yet walked
   std::vector<LineMatch> own_;             // a stretch the walk matched itself

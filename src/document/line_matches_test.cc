@@ -34,10 +34,13 @@ void ExpectMatchesOfLines(LineMatches& matches) {
     const auto stretch = matches.Stretch(k);
     ASSERT_EQ(stretch.size(), lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      const LineMatch expected = MatchLine(lines[i]);
-      ASSERT_EQ(stretch[i].rules, expected.rules) << lines[i];
-      ASSERT_EQ(stretch[i].content, expected.content) << lines[i];
-      ASSERT_EQ(stretch[i].content_size, expected.content_size) << lines[i];
+      ElementParts expected;
+      ASSERT_EQ(stretch[i].rules, MatchRules(lines[i], expected)) << lines[i];
+      const std::string_view content = stretch[i].Content(lines[i]);
+      ASSERT_EQ(content.size(), expected.content.size()) << lines[i];
+      if (!content.empty()) {
+        ASSERT_EQ(content.data(), expected.content.data()) << lines[i];
+      }
     }
   }
 }

@@ -159,14 +159,14 @@ bool Plugin::OpenFile(std::string_view file_name, uint8_t* host_context,
     // A helper thread writes the work copy under a fresh name and then
     // matches the lines ahead of the walk, while this thread reads the set:
     // the walk matches what the helper has not reached, so both end together.
-    LineMatches matches(set.lines());
+    LineMatches matches(set.lines(), line_matches_);
     FreshFile fresh_work_copy(
         platform_, WorkCopyPath(working_folders_.TempFolder, work_copy),
         ReplacedFile::kKeptForReuse);
     WorkBeside helper(platform_, [&] {
+      matches.MatchAhead();
       std::string storage;
       fresh_work_copy.Write(set.CombinedPieces(storage));
-      matches.MatchAhead();
     });
     ReadOutcome outcome = ReadIntoPreparedRecord(
         matches, settings, BackCopyFieldsOf(*model_, build));

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/line_matches.h"
 #include "document/reader_lists.h"
 #include "document/satellite_entries.h"
 #include "editorinfo/editor_information.h"
@@ -135,6 +136,8 @@ class Plugin {
   // The settings record as it was before an open, put back when the open
   // fails; kept to spare the allocation.
   std::vector<uint8_t> settings_backup_;
+  // The open's line matches, kept likewise.
+  std::vector<LineMatch> line_matches_;
 };
 
 }  // namespace tovalu

@@ -44,6 +44,11 @@ struct TableLayout {
   static_assert(EntryOffset(kCapacity) + kStride == kEnd);
 };
 
+// The FormatError of a table index outside `first` to `capacity`; apart from
+// the table, whose every access then stays small enough to inline.
+[[noreturn]] void ThrowIndexOutsideTable(std::int64_t n, std::int64_t first,
+                                         std::int64_t capacity);
+
 // A view of a table over the bytes of its whole record. operator[] throws
 // FormatError for an index outside the table, so that a bad index from a
 // document or from the host never reaches bytes outside it; check with
@@ -80,9 +85,7 @@ class Table {
 
   [[nodiscard]] Entry operator[](std::int64_t n) const {
     if (!Contains(n)) {
-      throw FormatError("table index " + std::to_string(n) + " outside " +
-                        std::to_string(Layout::kFirstIndex) + " to " +
-                        std::to_string(Layout::kCapacity));
+      ThrowIndexOutsideTable(n, Layout::kFirstIndex, Layout::kCapacity);
     }
     return Entry(record_ + Layout::EntryOffset(static_cast<std::size_t>(n)));
   }
