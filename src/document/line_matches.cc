@@ -5,13 +5,19 @@
 
 namespace tovalu {
 
-LineMatch LineMatch::Of(std::string_view line) {
-  if (line.size() > UINT32_MAX) return {kMatchAgain, 0, 0};
+void LineMatch::Match(std::string_view line) {
+  content_begin = 0;
+  content_size = 0;
+  if (line.size() > UINT32_MAX) {
+    rules = kMatchAgain;
+    return;
+  }
   ElementParts parts;
-  const RuleSet rules = MatchRules(line, parts);
-  if (parts.content.empty()) return {rules, 0, 0};
-  return {rules, static_cast<uint32_t>(parts.content.data() - line.data()),
-          static_cast<uint32_t>(parts.content.size())};
+  rules = MatchRules(line, parts);
+  if (!parts.content.empty()) {
+    content_begin = static_cast<uint32_t>(parts.content.data() - line.data());
+    content_size = static_cast<uint32_t>(parts.content.size());
+  }
 }
 
 LineMatches::LineMatches(std::span<const std::string_view> lines)
@@ -34,7 +40,7 @@ std::span<const std::string_view> LineMatches::StretchLines(
 
 void LineMatches::MatchStretch(std::size_t index, LineMatch* out) const {
   for (const std::string_view line : StretchLines(index)) {
-    *out++ = LineMatch::Of(line);
+    (out++)->Match(line);
   }
 }
 

@@ -26,7 +26,9 @@ struct LineMatch {
   // such a line again itself.
   static constexpr RuleSet kMatchAgain = RuleSet{1} << 31;
 
-  static LineMatch Of(std::string_view line);
+  // Fills the match in from `line`, field by field: a match returned whole
+  // is put together in memory and stalls when it is read back at once.
+  void Match(std::string_view line);
   // The element content; `line` is the line matched.
   std::string_view Content(std::string_view line) const {
     return line.substr(content_begin, content_size);
