@@ -28,9 +28,7 @@ LineMatches::LineMatches(std::span<const std::string_view> lines,
     : lines_(lines),
       stretch_count_((lines.size() + kStretchLines - 1) / kStretchLines),
       ahead_(storage),
-      matched_ahead_(std::make_unique<std::atomic<bool>[]>(stretch_count_)) {
-  ahead_.resize(lines.size());
-}
+      matched_ahead_(std::make_unique<std::atomic<bool>[]>(stretch_count_)) {}
 
 std::span<const std::string_view> LineMatches::StretchLines(
     std::size_t index) const {
@@ -45,6 +43,8 @@ void LineMatches::MatchStretch(std::size_t index, LineMatch* out) const {
 }
 
 void LineMatches::MatchAhead() {
+  // The walk reads these only for stretches marked matched below.
+  ahead_.resize(lines_.size());
   for (std::size_t index = 0;; ++index) {
     // Stretches the walk has reached are its own.
     index = std::max(index, walk_next_.load(std::memory_order_relaxed));

@@ -74,7 +74,8 @@ class LineMatches {
   std::span<const std::string_view> lines_;
   std::size_t stretch_count_;
   std::vector<LineMatch> own_storage_;
-  std::vector<LineMatch>& ahead_;  // the helper's matches, every line
+  // The helper's matches, every line; sized by the helper.
+  std::vector<LineMatch>& ahead_;
   std::unique_ptr<std::atomic<bool>[]> matched_ahead_;  // per stretch
   std::atomic<std::size_t> walk_next_{0};  // the first stretch not yet walked
   std::vector<LineMatch> own_;             // a stretch the walk matched itself
