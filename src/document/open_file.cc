@@ -156,9 +156,9 @@ bool Plugin::OpenFile(std::string_view file_name, uint8_t* host_context,
     if (!set.declared()) return false;
     preparing.Finish();
 
-    // A helper thread writes the work copy under a fresh name and then
-    // matches the lines ahead of the walk, while this thread reads the set:
-    // the walk matches what the helper has not reached, so both end together.
+    // A helper thread matches the lines ahead of the walk, which matches what
+    // the helper has not reached, and then writes the work copy under a fresh
+    // name while this thread builds the transponders.
     LineMatches matches(set.lines(), line_matches_);
     FreshFile fresh_work_copy(
         platform_, WorkCopyPath(working_folders_.TempFolder, work_copy),

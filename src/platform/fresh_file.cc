@@ -12,7 +12,7 @@ FreshFile::FreshFile(Platform& platform, std::string target,
       replaced_(replaced) {}
 
 FreshFile::~FreshFile() {
-  if (in_place_) return;
+  if (in_place_ || replaced_ == ReplacedFile::kKeptForReuse) return;
   try {
     platform_.RemoveFile(fresh_);
   } catch (...) {

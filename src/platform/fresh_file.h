@@ -26,7 +26,8 @@ class FreshFile {
             ReplacedFile replaced = ReplacedFile::kRemoved);
   FreshFile(const FreshFile&) = delete;
   FreshFile& operator=(const FreshFile&) = delete;
-  // Removes the fresh file unless it was put in place.
+  // Removes the fresh file unless it was put in place or is kept for reuse
+  // (then it is the spare for the next write, whatever it holds).
   ~FreshFile();
 
   // Writes the bytes under the fresh name; may run on another thread than

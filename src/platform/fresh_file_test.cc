@@ -53,17 +53,29 @@ TEST(FreshFileTest, AFirstFileIsRenamedIntoPlace) {
   EXPECT_FALSE(platform.files.contains(kFresh));
 }
 
-TEST(FreshFileTest, WithoutPutInPlaceTheTargetStaysAndTheFreshFileGoes) {
+TEST(FreshFileTest, WithoutPutInPlaceTheTargetStays) {
+  struct Case {
+    const char* what;
+    ReplacedFile replaced;
+    bool fresh_kept;  // as the spare for the next write
+  } const cases[] = {
+      {"removed", ReplacedFile::kRemoved, false},
+      {"kept for reuse", ReplacedFile::kKeptForReuse, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakePlatform platform;
+    platform.files[kTarget] = "old";
+    {
+      FreshFile file(platform, kTarget, c.replaced);
+      file.Write("new");
+    }
+    EXPECT_EQ(platform.files[kTarget], "old");
+    EXPECT_EQ(platform.files.contains(kFresh), c.fresh_kept);
+  }
+
   FakePlatform platform;
   platform.files[kTarget] = "old";
-  platform.files[kFresh] = "spare from an earlier open";
-  {
-    FreshFile file(platform, kTarget, ReplacedFile::kKeptForReuse);
-    file.Write("new");
-  }
-  EXPECT_EQ(platform.files[kTarget], "old");
-  EXPECT_FALSE(platform.files.contains(kFresh));
-
   platform.unwritable.insert(kFresh);
   {
     FreshFile file(platform, kTarget);
