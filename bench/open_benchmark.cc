@@ -95,7 +95,11 @@ class Host {
   std::vector<uint8_t> info_, host_, settings_;
 };
 
-void BM_Floor(benchmark::State& state) {
+// The floor's work: the three files read and split into lines, and the
+// settings record cleared. With `work_copy`, the files are also written as
+// the open writes its work copy: the generated files end every line in CR LF,
+// so they are their own text there.
+void RunFloor(benchmark::State& state, const std::string* work_copy) {
   const std::string& path = SetPath(state.range(0));
   Platform& platform = SystemPlatform();
   std::vector<uint8_t> record(SettingsRecord::kSize);
@@ -111,44 +115,26 @@ void BM_Floor(benchmark::State& state) {
     SplitLines(radio, lines);
     SplitLines(links, lines);
     std::memset(record.data(), 0, record.size());
+    if (work_copy != nullptr) {
+      const std::string_view pieces[] = {tv, "RadioFile\r\n", radio,
+                                         "IpFile\r\n", links};
+      FreshFile file(platform, *work_copy, ReplacedFile::kKeptForReuse);
+      file.Write(pieces);
+      file.PutInPlace();
+    }
     benchmark::DoNotOptimize(lines.data());
     benchmark::DoNotOptimize(record.data());
     benchmark::ClobberMemory();
   }
 }
 
-// The floor, and the work copy: the three files joined with the separator
-// lines and saved as the open saves it.
+void BM_Floor(benchmark::State& state) { RunFloor(state, nullptr); }
+
 void BM_FloorWithWorkCopy(benchmark::State& state) {
-  const std::string& path = SetPath(state.range(0));
-  Platform& platform = SystemPlatform();
   const std::string work_copy =
       (std::filesystem::temp_directory_path() / "tovalu_bench" / "floor.tmp")
           .string();
-  std::vector<uint8_t> record(SettingsRecord::kSize);
-  for (auto _ : state) {
-    const std::string tv = *platform.ReadWholeFile(path);
-    const std::string radio =
-        *platform.ReadWholeFile(ChangeExtension(path, ".rdtpp"));
-    const std::string links =
-        *platform.ReadWholeFile(ChangeExtension(path, ".lktpp"));
-    std::vector<std::string_view> lines;
-    lines.reserve((tv.size() + radio.size() + links.size()) / 30);
-    SplitLines(tv, lines);
-    SplitLines(radio, lines);
-    SplitLines(links, lines);
-    std::memset(record.data(), 0, record.size());
-    // The generated files end every line in CR LF, so they are their own
-    // text in the work copy.
-    const std::string_view pieces[] = {tv, "RadioFile\r\n", radio, "IpFile\r\n",
-                                       links};
-    FreshFile file(platform, work_copy, ReplacedFile::kKeptForReuse);
-    file.Write(pieces);
-    file.PutInPlace();
-    benchmark::DoNotOptimize(lines.data());
-    benchmark::DoNotOptimize(record.data());
-    benchmark::ClobberMemory();
-  }
+  RunFloor(state, &work_copy);
 }
 
 void BM_ExportOpenFile(benchmark::State& state) {
