@@ -44,9 +44,7 @@ BackCopyFields BackCopyFieldsOf(const TMyClass& model, int host_build) {
 class SettingsBackup {
  public:
   SettingsBackup(std::vector<uint8_t>& copy, uint8_t* settings)
-      : copy_(copy), settings_(settings) {
-    copy_.resize(SettingsRecord::kSize);
-  }
+      : copy_(copy), settings_(settings) {}
   ~SettingsBackup() {
     if (taken_ && !kept_) {
       std::memcpy(settings_, copy_.data(), SettingsRecord::kSize);
@@ -56,6 +54,7 @@ class SettingsBackup {
   SettingsBackup& operator=(const SettingsBackup&) = delete;
 
   void Take() {
+    copy_.resize(SettingsRecord::kSize);
     std::memcpy(copy_.data(), settings_, SettingsRecord::kSize);
     taken_ = true;
   }
