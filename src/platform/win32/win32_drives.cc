@@ -1,4 +1,5 @@
 // Logical drives and volumes on Windows.
+#include "platform/win32/system_message.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/windows_api.h"
 #include "support/errors.h"
@@ -9,19 +10,6 @@ namespace {
 // The drive strings' buffer: 32 drives of "X:\" and a zero each, and more.
 constexpr DWORD kDriveBufferLength = 129;
 constexpr DWORD kVolumeTextLength = 261;
-
-std::string SystemMessage(DWORD code) {
-  char text[256] = {};
-  DWORD length = ::FormatMessageA(
-      FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
-      0, text, sizeof text, nullptr);
-  while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n' ||
-                        text[length - 1] == ' ')) {
-    --length;
-  }
-  if (length == 0) return "error " + std::to_string(code);
-  return std::string(text, length);
-}
 
 // Critical-error prompts ("insert a disk") are off while it lives.
 class NoCriticalErrorPrompts {

@@ -1,6 +1,7 @@
 // The platform on Windows.
 #include "platform/win32/win32_platform.h"
 
+#include "platform/win32/system_message.h"
 #include "platform/win32/windows_api.h"
 // after <windows.h>
 #include <shlobj.h>
@@ -17,23 +18,9 @@ namespace {
 // Reads and writes go in pieces a DWORD count always holds.
 constexpr DWORD kChunkSize = 1 << 20;
 
-// The system's text for the last error, without its closing line break.
-std::string LastErrorText() {
-  const DWORD code = ::GetLastError();
-  char text[256] = {};
-  DWORD length = ::FormatMessageA(
-      FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
-      0, text, sizeof text, nullptr);
-  while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n' ||
-                        text[length - 1] == ' ')) {
-    --length;
-  }
-  if (length == 0) return "error " + std::to_string(code);
-  return std::string(text, length);
-}
-
 [[noreturn]] void Fail(const char* what, const std::string& path) {
-  throw IoError(std::string(what) + " " + path + ": " + LastErrorText());
+  throw IoError(std::string(what) + " " + path + ": " +
+                SystemMessage(::GetLastError()));
 }
 
 bool IsMissing(DWORD error) {
