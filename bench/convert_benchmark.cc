@@ -20,10 +20,10 @@
 #include "convert/transponder_rebuild.h"
 #include "editorinfo/working_folders.h"
 #include "platform/system_platform.h"
-#include "plugin/fixed_text.h"
-#include "plugin/list_positions.h"
-#include "plugin/record_copy.h"
-#include "plugin/settings_layout.h"
+#include "records/fixed_text.h"
+#include "records/list_positions.h"
+#include "records/record_copy.h"
+#include "records/settings_layout.h"
 
 namespace tovalu::bench {
 namespace {

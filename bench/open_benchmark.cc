@@ -25,7 +25,7 @@
 #include "platform/fresh_file.h"
 #include "platform/system_platform.h"
 #include "plugin/plugin.h"
-#include "plugin/record_copy.h"
+#include "records/record_copy.h"
 #include "set_generator.h"
 
 namespace tovalu::bench {

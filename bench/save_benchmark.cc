@@ -18,7 +18,7 @@
 #include "hostrt/host_string_list.h"
 #include "platform/system_platform.h"
 #include "plugin/plugin.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 #include "set_generator.h"
 
 namespace tovalu::bench {

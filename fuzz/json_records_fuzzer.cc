@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/json_records.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace {
 

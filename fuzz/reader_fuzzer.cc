@@ -10,7 +10,7 @@
 
 #include "document/document_reader.h"
 #include "document/document_set.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "hostrt/host_address.h"
 #include "platform/fake/fake_platform.h"
 #include "plugin/plugin.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string_view>
 
-#include "plugin/record_copy.h"
+#include "records/record_copy.h"
 
 namespace tovalu::host {
 namespace {

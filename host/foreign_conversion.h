@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "host/host_session.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu::host {
 

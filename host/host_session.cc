@@ -5,7 +5,7 @@
 #include "hostrt/host_string.h"
 #include "hostrt/host_string_list.h"
 #include "host/message_form_recorder.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu::host {
 

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "plugin/table_records.h"
+#include "records/table_records.h"
 
 namespace tovalu::host {
 

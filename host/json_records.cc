@@ -8,8 +8,8 @@
 
 #include "document/text_conversion.h"
 #include "host/json_record_fields.h"
-#include "plugin/fixed_text.h"
-#include "plugin/list_positions.h"
+#include "records/fixed_text.h"
+#include "records/list_positions.h"
 
 namespace tovalu::host {
 namespace {

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu::host {
 

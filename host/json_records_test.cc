@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "gtest/gtest.h"
-#include "plugin/fixed_text.h"
-#include "plugin/list_positions.h"
+#include "records/fixed_text.h"
+#include "records/list_positions.h"
 
 namespace tovalu::host {
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "document/test_host.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 #include "plugin/settings_record_of.h"
 #include "support/le.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "convert/host_fields.h"
-#include "plugin/fixed_text.h"
+#include "records/fixed_text.h"
 #include "plugin/plugin.h"
 
 namespace tovalu {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "plugin/table_records.h"
+#include "records/table_records.h"
 
 namespace tovalu {
 

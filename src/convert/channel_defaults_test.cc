@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gtest/gtest.h"
-#include "plugin/fixed_text.h"
+#include "records/fixed_text.h"
 #include "support/le.h"
 
 namespace tovalu {

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "convert/conversion_work.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu {
 

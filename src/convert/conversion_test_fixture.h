@@ -14,7 +14,7 @@
 #include "editorinfo/working_folders.h"
 #include "gtest/gtest.h"
 #include "platform/fake/fake_platform.h"
-#include "plugin/list_positions.h"
+#include "records/list_positions.h"
 
 namespace tovalu::testing_support {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu {
 

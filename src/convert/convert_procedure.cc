@@ -22,9 +22,9 @@
 #include "editorinfo/string_fields.h"
 #include "hostrt/host_address.h"
 #include "platform/platform.h"
-#include "plugin/list_positions.h"
+#include "records/list_positions.h"
 #include "plugin/plugin.h"
-#include "plugin/record_copy.h"
+#include "records/record_copy.h"
 #include "plugin/settings_record_of.h"
 
 namespace tovalu {

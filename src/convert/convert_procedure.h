@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "convert/conversion_settings.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "convert/target_sets.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu {
 

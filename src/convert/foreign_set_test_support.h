@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "hostrt/host_address.h"
-#include "plugin/fixed_text.h"
-#include "plugin/record_copy.h"
-#include "plugin/settings_layout.h"
+#include "records/fixed_text.h"
+#include "records/record_copy.h"
+#include "records/settings_layout.h"
 
 namespace tovalu::testing_support {
 

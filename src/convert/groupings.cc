@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "plugin/fixed_text.h"
+#include "records/fixed_text.h"
 
 namespace tovalu {
 namespace {

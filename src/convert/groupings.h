@@ -11,8 +11,8 @@
 
 #include "convert/conversion_options.h"
 #include "convert/conversion_settings.h"
-#include "plugin/list_positions.h"
-#include "plugin/settings_layout.h"
+#include "records/list_positions.h"
+#include "records/settings_layout.h"
 
 namespace tovalu {
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <span>
 
-#include "plugin/table_records.h"
+#include "records/table_records.h"
 
 namespace tovalu {
 

@@ -8,7 +8,7 @@
 #include "convert/host_fields.h"
 #include "convert/memberships.h"
 #include "document/channel_kinds.h"
-#include "plugin/fixed_text.h"
+#include "records/fixed_text.h"
 
 namespace tovalu {
 namespace {

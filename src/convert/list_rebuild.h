@@ -9,7 +9,7 @@
 #include "convert/conversion_settings.h"
 #include "convert/conversion_work.h"
 #include "convert/groupings.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu {
 

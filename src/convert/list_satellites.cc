@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "convert/memberships.h"
-#include "plugin/fixed_text.h"
+#include "records/fixed_text.h"
 
 namespace tovalu {
 namespace {

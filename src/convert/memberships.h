@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "plugin/list_positions.h"
-#include "plugin/table_records.h"
+#include "records/list_positions.h"
+#include "records/table_records.h"
 
 namespace tovalu {
 

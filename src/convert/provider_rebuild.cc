@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "plugin/list_positions.h"
+#include "records/list_positions.h"
 
 namespace tovalu {
 namespace {

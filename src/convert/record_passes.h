@@ -3,7 +3,7 @@
 #ifndef TOVALU_CONVERT_RECORD_PASSES_H_
 #define TOVALU_CONVERT_RECORD_PASSES_H_
 
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu {
 

@@ -10,8 +10,8 @@
 #include "document/satellite_store.h"
 #include "editorinfo/working_folders.h"
 #include "platform/platform.h"
-#include "plugin/delivery_systems.h"
-#include "plugin/fixed_text.h"
+#include "records/delivery_systems.h"
+#include "records/fixed_text.h"
 #include "support/errors.h"
 
 namespace tovalu {

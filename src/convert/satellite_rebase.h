@@ -14,7 +14,7 @@
 
 #include "convert/conversion_settings.h"
 #include "convert/conversion_work.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu {
 

@@ -5,7 +5,7 @@
 #define TOVALU_CONVERT_SERVICE_TYPES_H_
 
 #include "convert/target_sets.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu {
 

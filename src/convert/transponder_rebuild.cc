@@ -10,8 +10,8 @@
 #include "convert/conversion_work.h"
 #include "convert/delivery_mapping.h"
 #include "convert/target_sets.h"
-#include "plugin/delivery_systems.h"
-#include "plugin/fixed_text.h"
+#include "records/delivery_systems.h"
+#include "records/fixed_text.h"
 
 namespace tovalu {
 namespace {

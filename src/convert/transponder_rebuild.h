@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "convert/conversion_settings.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu {
 

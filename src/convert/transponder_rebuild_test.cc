@@ -4,7 +4,7 @@
 
 #include "convert/foreign_set_test_support.h"
 #include "gtest/gtest.h"
-#include "plugin/delivery_systems.h"
+#include "records/delivery_systems.h"
 
 namespace tovalu {
 namespace {

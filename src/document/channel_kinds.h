@@ -10,7 +10,7 @@
 #include <initializer_list>
 
 #include "document/value_codes.h"
-#include "plugin/table_records.h"
+#include "records/table_records.h"
 
 namespace tovalu {
 

@@ -4,7 +4,7 @@
 #ifndef TOVALU_DOCUMENT_CHANNEL_REGROUPING_H_
 #define TOVALU_DOCUMENT_CHANNEL_REGROUPING_H_
 
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu {
 

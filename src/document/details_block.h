@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu {
 

@@ -1,6 +1,6 @@
 #include "document/document_reader.h"
 
-#include "plugin/delivery_systems.h"
+#include "records/delivery_systems.h"
 
 namespace tovalu {
 

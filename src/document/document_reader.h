@@ -12,7 +12,7 @@
 #include "document/document_walk.h"
 #include "document/first_match_index.h"
 #include "document/transponder_build.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu {
 

@@ -12,7 +12,7 @@
 #include "document/first_match_index.h"
 #include "document/line_matches.h"
 #include "document/reader_lists.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu {
 

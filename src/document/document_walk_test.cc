@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "document/test_settings.h"
-#include "plugin/list_positions.h"
+#include "records/list_positions.h"
 #include "support/errors.h"
 
 namespace tovalu {

@@ -13,7 +13,7 @@
 #include "document/channel_kinds.h"
 #include "document/member_collection.h"
 #include "document/reader_lists.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu {
 

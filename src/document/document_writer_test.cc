@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "document/test_settings.h"
-#include "plugin/fixed_text.h"
-#include "plugin/list_positions.h"
+#include "records/fixed_text.h"
+#include "records/list_positions.h"
 
 namespace tovalu {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "plugin/delivery_systems.h"
-#include "plugin/fixed_text.h"
+#include "records/delivery_systems.h"
+#include "records/fixed_text.h"
 
 namespace tovalu {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "document/channel_kinds.h"
 #include "document/reader_lists.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "document/test_settings.h"
-#include "plugin/fixed_text.h"
+#include "records/fixed_text.h"
 
 namespace tovalu {
 namespace {

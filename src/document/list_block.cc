@@ -6,7 +6,7 @@
 
 #include "document/decimal.h"
 #include "document/text_append.h"
-#include "plugin/fixed_text.h"
+#include "records/fixed_text.h"
 
 namespace tovalu {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "document/channel_kinds.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu {
 

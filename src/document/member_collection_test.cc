@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "document/test_settings.h"
-#include "plugin/list_positions.h"
+#include "records/list_positions.h"
 
 namespace tovalu {
 namespace {

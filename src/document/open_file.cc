@@ -19,7 +19,7 @@
 #include "platform/work_beside.h"
 #include "plugin/host_build.h"
 #include "plugin/plugin.h"
-#include "plugin/record_copy.h"
+#include "records/record_copy.h"
 #include "plugin/settings_record_of.h"
 
 namespace tovalu {

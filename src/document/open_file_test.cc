@@ -10,8 +10,8 @@
 #include "hostrt/host_address.h"
 #include "hostrt/host_string_list.h"
 #include "platform/fake/fake_platform.h"
-#include "plugin/fixed_text.h"
-#include "plugin/list_positions.h"
+#include "records/fixed_text.h"
+#include "records/list_positions.h"
 #include "plugin/plugin.h"
 
 namespace tovalu {

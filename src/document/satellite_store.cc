@@ -16,10 +16,10 @@
 #include "editorinfo/editor_information.h"
 #include "hostrt/host_address.h"
 #include "platform/platform.h"
-#include "plugin/delivery_systems.h"
-#include "plugin/fixed_text.h"
+#include "records/delivery_systems.h"
+#include "records/fixed_text.h"
 #include "plugin/plugin.h"
-#include "plugin/record_copy.h"
+#include "records/record_copy.h"
 #include "plugin/settings_record_of.h"
 
 namespace tovalu {

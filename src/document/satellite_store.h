@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "document/satellite_entries.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu {
 

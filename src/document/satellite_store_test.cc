@@ -4,7 +4,7 @@
 
 #include "document/test_host.h"
 #include "document/test_settings.h"
-#include "plugin/fixed_text.h"
+#include "records/fixed_text.h"
 #include "support/errors.h"
 
 namespace tovalu {

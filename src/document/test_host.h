@@ -14,9 +14,9 @@
 #include "hostrt/host_address.h"
 #include "hostrt/host_string_list.h"
 #include "platform/fake/fake_platform.h"
-#include "plugin/fixed_text.h"
+#include "records/fixed_text.h"
 #include "plugin/plugin.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu::testing_support {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "document/line_split.h"
-#include "plugin/fixed_text.h"
-#include "plugin/settings_layout.h"
+#include "records/fixed_text.h"
+#include "records/settings_layout.h"
 
 namespace tovalu::testing_support {
 

@@ -9,7 +9,7 @@
 
 #include "document/first_match_index.h"
 #include "document/value_codes.h"
-#include "plugin/fixed_text.h"
+#include "records/fixed_text.h"
 
 namespace tovalu {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "document/first_match_index.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "plugin/field.h"
+#include "records/field.h"
 
 namespace tovalu {
 

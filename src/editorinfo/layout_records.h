@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "editorinfo/field_model.h"
-#include "plugin/field.h"
+#include "records/field.h"
 
 namespace tovalu {
 

@@ -9,7 +9,7 @@
 
 #include "editorinfo/field_model.h"
 #include "editorinfo/previous_call.h"
-#include "plugin/field.h"
+#include "records/field.h"
 
 namespace tovalu {
 

@@ -26,7 +26,7 @@
 #include "editorinfo/previous_call.h"
 #include "editorinfo/satellite_panel.h"
 #include "editorinfo/transponder_panel.h"
-#include "plugin/field.h"
+#include "records/field.h"
 
 namespace tovalu {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "editorinfo/list_limits.h"
-#include "plugin/field.h"
+#include "records/field.h"
 
 namespace tovalu {
 

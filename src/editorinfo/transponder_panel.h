@@ -8,7 +8,7 @@
 #include "editorinfo/field_model.h"
 #include "editorinfo/layout_records.h"
 #include "editorinfo/previous_call.h"
-#include "plugin/field.h"
+#include "records/field.h"
 
 namespace tovalu {
 

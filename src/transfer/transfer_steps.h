@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "plugin/field.h"
-#include "plugin/host_context_layout.h"
+#include "records/field.h"
+#include "records/host_context_layout.h"
 #include "plugin/transfer_arguments.h"
 #include "transfer/message_dialog.h"
 

@@ -17,7 +17,7 @@
 #include "hostrt/host_string_list.h"
 #include "platform/fake/fake_platform.h"
 #include "plugin/plugin.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 #include "support/le.h"
 #include "support/log_file.h"
 #include "tovalu/host_abi.h"

@@ -22,7 +22,7 @@
 #include "host/progress_window.h"
 #include "hostrt/host_address.h"
 #include "platform/system_platform.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 #include "tests/abi/check_report.h"
 
 namespace tovalu::abi {

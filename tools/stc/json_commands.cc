@@ -15,7 +15,7 @@
 #include "host/foreign_conversion.h"
 #include "host/host_session.h"
 #include "host/json_records.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu::stc {
 namespace {

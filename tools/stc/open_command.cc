@@ -16,7 +16,7 @@
 #include "host/json_records.h"
 #include "open_summary.h"
 #include "platform/system_platform.h"
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu::stc {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "document/text_conversion.h"
 #include "document/value_codes.h"
-#include "plugin/fixed_text.h"
-#include "plugin/list_positions.h"
+#include "records/fixed_text.h"
+#include "records/list_positions.h"
 
 namespace tovalu::stc {
 namespace {

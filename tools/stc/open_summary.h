@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu::stc {
 

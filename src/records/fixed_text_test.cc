@@ -1,5 +1,5 @@
 // Texts in fixed-size fields and the index range checks.
-#include "plugin/fixed_text.h"
+#include "records/fixed_text.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 // The delivery-system records are the host's byte for byte and land in their
 // satellite slots only.
-#include "plugin/delivery_systems.h"
+#include "records/delivery_systems.h"
 
 #include <array>
 #include <cstdint>

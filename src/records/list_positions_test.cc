@@ -1,6 +1,6 @@
 // Favourite-list positions in the direct and compact forms, and the
 // conversions between them that must stay inside the 202 bytes.
-#include "plugin/list_positions.h"
+#include "records/list_positions.h"
 
 #include <cstdint>
 #include <iterator>

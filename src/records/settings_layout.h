@@ -2,18 +2,18 @@
 // reader fills, the writer reads and the conversion rewrites, with larger table
 // limits than the host context. Including it gives the host context's layout
 // too, since the two records are always used together.
-#ifndef TOVALU_PLUGIN_SETTINGS_LAYOUT_H_
-#define TOVALU_PLUGIN_SETTINGS_LAYOUT_H_
+#ifndef TOVALU_RECORDS_SETTINGS_LAYOUT_H_
+#define TOVALU_RECORDS_SETTINGS_LAYOUT_H_
 
 #include <cstddef>
 #include <cstdint>
 
-#include "plugin/field.h"
-#include "plugin/host_context_layout.h"
-#include "plugin/host_information.h"
-#include "plugin/record_table.h"
-#include "plugin/table_records.h"
-#include "plugin/tables_view.h"
+#include "records/field.h"
+#include "records/host_context_layout.h"
+#include "records/host_information.h"
+#include "records/record_table.h"
+#include "records/table_records.h"
+#include "records/tables_view.h"
 
 namespace tovalu {
 
@@ -91,4 +91,4 @@ using ConstSettingsRecordView = SettingsRecordView<const std::uint8_t>;
 
 }  // namespace tovalu
 
-#endif  // TOVALU_PLUGIN_SETTINGS_LAYOUT_H_
+#endif  // TOVALU_RECORDS_SETTINGS_LAYOUT_H_

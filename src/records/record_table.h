@@ -1,7 +1,7 @@
 // A table inside one of the host's records: a 16-bit count followed directly by
 // a fixed number of entry slots, and a view that never indexes outside them.
-#ifndef TOVALU_PLUGIN_RECORD_TABLE_H_
-#define TOVALU_PLUGIN_RECORD_TABLE_H_
+#ifndef TOVALU_RECORDS_RECORD_TABLE_H_
+#define TOVALU_RECORDS_RECORD_TABLE_H_
 
 #include <algorithm>
 #include <cstddef>
@@ -10,7 +10,7 @@
 #include <string>
 #include <type_traits>
 
-#include "plugin/field.h"
+#include "records/field.h"
 #include "support/errors.h"
 
 namespace tovalu {
@@ -102,4 +102,4 @@ class Table {
 
 }  // namespace tovalu
 
-#endif  // TOVALU_PLUGIN_RECORD_TABLE_H_
+#endif  // TOVALU_RECORDS_RECORD_TABLE_H_

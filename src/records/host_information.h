@@ -1,14 +1,14 @@
 // The host information area: satellite slot 1500 of both the host context and
 // the settings record is not a satellite but the host's own block. Every copy
 // between the two records keeps the host's version of it.
-#ifndef TOVALU_PLUGIN_HOST_INFORMATION_H_
-#define TOVALU_PLUGIN_HOST_INFORMATION_H_
+#ifndef TOVALU_RECORDS_HOST_INFORMATION_H_
+#define TOVALU_RECORDS_HOST_INFORMATION_H_
 
 #include <cstddef>
 #include <cstdint>
 
-#include "plugin/field.h"
-#include "plugin/table_records.h"
+#include "records/field.h"
+#include "records/table_records.h"
 
 namespace tovalu {
 
@@ -49,4 +49,4 @@ using ConstHostInformation = RecordView<HostInformationArea, const uint8_t>;
 
 }  // namespace tovalu
 
-#endif  // TOVALU_PLUGIN_HOST_INFORMATION_H_
+#endif  // TOVALU_RECORDS_HOST_INFORMATION_H_

@@ -1,9 +1,9 @@
 // The block copies between the settings record and the host context that end
 // (and, for the conversion, start) every operation on the settings.
-#ifndef TOVALU_PLUGIN_RECORD_COPY_H_
-#define TOVALU_PLUGIN_RECORD_COPY_H_
+#ifndef TOVALU_RECORDS_RECORD_COPY_H_
+#define TOVALU_RECORDS_RECORD_COPY_H_
 
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu {
 
@@ -22,4 +22,4 @@ void CopyHostToSettings(ConstHostContextView host,
 
 }  // namespace tovalu
 
-#endif  // TOVALU_PLUGIN_RECORD_COPY_H_
+#endif  // TOVALU_RECORDS_RECORD_COPY_H_

@@ -2,13 +2,13 @@
 // regional, provider, favourite list and auxiliary record, each a packed
 // little-endian layout with its named fields. Bytes not named here belong to
 // the host and travel with the record.
-#ifndef TOVALU_PLUGIN_TABLE_RECORDS_H_
-#define TOVALU_PLUGIN_TABLE_RECORDS_H_
+#ifndef TOVALU_RECORDS_TABLE_RECORDS_H_
+#define TOVALU_RECORDS_TABLE_RECORDS_H_
 
 #include <cstddef>
 #include <cstdint>
 
-#include "plugin/field.h"
+#include "records/field.h"
 
 namespace tovalu {
 
@@ -189,4 +189,4 @@ using ConstAuxiliary = RecordView<AuxiliaryRecord, const uint8_t>;
 
 }  // namespace tovalu
 
-#endif  // TOVALU_PLUGIN_TABLE_RECORDS_H_
+#endif  // TOVALU_RECORDS_TABLE_RECORDS_H_

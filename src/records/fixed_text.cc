@@ -1,9 +1,9 @@
-#include "plugin/fixed_text.h"
+#include "records/fixed_text.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu {
 namespace {

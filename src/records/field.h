@@ -1,7 +1,7 @@
 // Typed fields at fixed offsets inside the host's packed records, and views
 // over record bytes that read and write them little-endian at any alignment.
-#ifndef TOVALU_PLUGIN_FIELD_H_
-#define TOVALU_PLUGIN_FIELD_H_
+#ifndef TOVALU_RECORDS_FIELD_H_
+#define TOVALU_RECORDS_FIELD_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -84,4 +84,4 @@ class RecordView {
 
 }  // namespace tovalu
 
-#endif  // TOVALU_PLUGIN_FIELD_H_
+#endif  // TOVALU_RECORDS_FIELD_H_

@@ -1,16 +1,16 @@
 // The host context (4,519,011 bytes): the host's own copy of the tables with
 // its smaller limits, the host information area and a few host-owned fields.
-#ifndef TOVALU_PLUGIN_HOST_CONTEXT_LAYOUT_H_
-#define TOVALU_PLUGIN_HOST_CONTEXT_LAYOUT_H_
+#ifndef TOVALU_RECORDS_HOST_CONTEXT_LAYOUT_H_
+#define TOVALU_RECORDS_HOST_CONTEXT_LAYOUT_H_
 
 #include <cstddef>
 #include <cstdint>
 
-#include "plugin/field.h"
-#include "plugin/host_information.h"
-#include "plugin/record_table.h"
-#include "plugin/table_records.h"
-#include "plugin/tables_view.h"
+#include "records/field.h"
+#include "records/host_information.h"
+#include "records/record_table.h"
+#include "records/table_records.h"
+#include "records/tables_view.h"
 
 namespace tovalu {
 
@@ -98,4 +98,4 @@ using ConstHostContextView = HostContextView<const std::uint8_t>;
 
 }  // namespace tovalu
 
-#endif  // TOVALU_PLUGIN_HOST_CONTEXT_LAYOUT_H_
+#endif  // TOVALU_RECORDS_HOST_CONTEXT_LAYOUT_H_

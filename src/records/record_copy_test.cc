@@ -1,7 +1,7 @@
 // The copies between the settings record and the host context move exactly
 // the host's areas, cut the counts to the limits and keep the host's own
 // bytes. Offsets here are written out independently of the layout headers.
-#include "plugin/record_copy.h"
+#include "records/record_copy.h"
 
 #include <cstdint>
 #include <cstring>

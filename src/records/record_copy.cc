@@ -1,4 +1,4 @@
-#include "plugin/record_copy.h"
+#include "records/record_copy.h"
 
 #include <algorithm>
 #include <cstddef>

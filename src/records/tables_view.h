@@ -1,13 +1,13 @@
 // A view of one of the two big records (the settings record or the host
 // context): its own fields, its seven tables and the host information area.
-#ifndef TOVALU_PLUGIN_TABLES_VIEW_H_
-#define TOVALU_PLUGIN_TABLES_VIEW_H_
+#ifndef TOVALU_RECORDS_TABLES_VIEW_H_
+#define TOVALU_RECORDS_TABLES_VIEW_H_
 
 #include <cstdint>
 
-#include "plugin/field.h"
-#include "plugin/host_information.h"
-#include "plugin/record_table.h"
+#include "records/field.h"
+#include "records/host_information.h"
+#include "records/record_table.h"
 
 namespace tovalu {
 
@@ -58,4 +58,4 @@ class TablesView : public RecordView<typename Tables::Record, Byte> {
 
 }  // namespace tovalu
 
-#endif  // TOVALU_PLUGIN_TABLES_VIEW_H_
+#endif  // TOVALU_RECORDS_TABLES_VIEW_H_

@@ -1,14 +1,14 @@
 // Texts in the records' zero-padded fixed-size fields, and the range checks
 // for indices that other records store.
-#ifndef TOVALU_PLUGIN_FIXED_TEXT_H_
-#define TOVALU_PLUGIN_FIXED_TEXT_H_
+#ifndef TOVALU_RECORDS_FIXED_TEXT_H_
+#define TOVALU_RECORDS_FIXED_TEXT_H_
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "plugin/table_records.h"
+#include "records/table_records.h"
 
 namespace tovalu {
 
@@ -37,4 +37,4 @@ void StoreFixedText(std::string_view text, std::span<uint8_t> field);
 
 }  // namespace tovalu
 
-#endif  // TOVALU_PLUGIN_FIXED_TEXT_H_
+#endif  // TOVALU_RECORDS_FIXED_TEXT_H_

@@ -1,6 +1,6 @@
 // The tables of both records lie at the host's offsets, and their views never
 // reach outside them.
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,11 +1,11 @@
 // Every named field of the table records lies at its offset with its width.
-#include "plugin/table_records.h"
+#include "records/table_records.h"
 
 #include <cstdint>
 #include <vector>
 
 #include "gtest/gtest.h"
-#include "plugin/host_information.h"
+#include "records/host_information.h"
 
 namespace tovalu {
 namespace {

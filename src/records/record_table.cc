@@ -1,4 +1,4 @@
-#include "plugin/record_table.h"
+#include "records/record_table.h"
 
 namespace tovalu {
 

@@ -1,11 +1,11 @@
 // The delivery-system records that tell the host how transponders of each
 // delivery system are edited; they live in satellite slots 1111 + code.
-#ifndef TOVALU_PLUGIN_DELIVERY_SYSTEMS_H_
-#define TOVALU_PLUGIN_DELIVERY_SYSTEMS_H_
+#ifndef TOVALU_RECORDS_DELIVERY_SYSTEMS_H_
+#define TOVALU_RECORDS_DELIVERY_SYSTEMS_H_
 
 #include <cstddef>
 
-#include "plugin/settings_layout.h"
+#include "records/settings_layout.h"
 
 namespace tovalu {
 
@@ -19,4 +19,4 @@ void WriteDeliverySystemRecords(SettingsRecordView<> settings);
 
 }  // namespace tovalu
 
-#endif  // TOVALU_PLUGIN_DELIVERY_SYSTEMS_H_
+#endif  // TOVALU_RECORDS_DELIVERY_SYSTEMS_H_

@@ -4,13 +4,13 @@
 //    the channel is not a member; the only form the reader and writer use;
 //  - compact: word 0 = 1, word 1 the number of pairs (at most 49), then pairs
 //    (list number, position) from word 2 on.
-#ifndef TOVALU_PLUGIN_LIST_POSITIONS_H_
-#define TOVALU_PLUGIN_LIST_POSITIONS_H_
+#ifndef TOVALU_RECORDS_LIST_POSITIONS_H_
+#define TOVALU_RECORDS_LIST_POSITIONS_H_
 
 #include <cstddef>
 #include <cstdint>
 
-#include "plugin/table_records.h"
+#include "records/table_records.h"
 
 namespace tovalu {
 
@@ -54,4 +54,4 @@ void ClearListPositions(Channel channel);
 
 }  // namespace tovalu
 
-#endif  // TOVALU_PLUGIN_LIST_POSITIONS_H_
+#endif  // TOVALU_RECORDS_LIST_POSITIONS_H_

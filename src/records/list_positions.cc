@@ -1,4 +1,4 @@
-#include "plugin/list_positions.h"
+#include "records/list_positions.h"
 
 #include <algorithm>
 #include <array>

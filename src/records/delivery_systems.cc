@@ -1,4 +1,4 @@
-#include "plugin/delivery_systems.h"
+#include "records/delivery_systems.h"
 
 #include <cstdint>
 #include <cstring>
