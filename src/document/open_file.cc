@@ -29,7 +29,7 @@ constexpr int kFirstBuildWithLanguage = 68;
 constexpr int kFirstBuildWithDeliveryBackCopy = 124;
 constexpr int kFirstBuildWithFilledFlags = 132;
 
-BackCopyFields BackCopyFieldsOf(const TMyClass& model, int host_build) {
+BackCopyFields BackCopyFieldsOf(const FieldModel& model, int host_build) {
   BackCopyFields fields;
   fields.stream_word = model.IsPresent(FieldSlot::kTransponderStreamWord);
   fields.network_word = model.IsPresent(FieldSlot::kTransponderNetworkWord);

@@ -43,13 +43,13 @@ constexpr int32_t kHeightBelowRow = 21;
 
 }  // namespace
 
-void BuildChannelPanel(const TMyClass& model, const PreviousCallFacts& previous,
+void BuildChannelPanel(const FieldModel& model, const PreviousCallFacts& previous,
                        RecordView<TChData> part) {
   if (!previous.has_plugin_name) return;
   RowCounters<3> rows;
 
   PlaceD(PositionIn(part, kFirstRow), 1, rows.Next(1));
-  const TBit& word8 = model.description(FieldSlot::kChannelWord8);
+  const FieldDescription& word8 = model.description(FieldSlot::kChannelWord8);
   if (word8.IsPresent()) part.Set(kWord8Width, word8.width);
   if (model.switches().channel_switch_1 != 0) {
     PlaceD(PositionIn(part, kSwitch1Row), 1, rows.Next(1));

@@ -22,7 +22,7 @@ struct TChData {
 
 // Fills the channel panel, which the caller has zeroed. It stays zero until
 // the previous call left a plug-in name in the copy (the first call).
-void BuildChannelPanel(const TMyClass& model, const PreviousCallFacts& previous,
+void BuildChannelPanel(const FieldModel& model, const PreviousCallFacts& previous,
                        RecordView<TChData> part);
 
 }  // namespace tovalu

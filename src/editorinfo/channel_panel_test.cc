@@ -15,7 +15,7 @@ using layout_testing::ExpectedPart;
 using layout_testing::ExpectPartEquals;
 using layout_testing::LaterCall;
 
-std::vector<uint8_t> Build(const TMyClass& model,
+std::vector<uint8_t> Build(const FieldModel& model,
                            const PreviousCallFacts& previous) {
   std::vector<uint8_t> part(TChData::kSize, 0);
   BuildChannelPanel(model, previous, RecordView<TChData>(part.data()));
@@ -50,14 +50,14 @@ TEST(ChannelPanel, LaterCallsMatchTheFamilyTable) {
 
 struct AbsenceCase {
   const char* name;
-  std::function<void(TMyClass&)> change;
+  std::function<void(FieldModel&)> change;
   ExpectedPart expected;
 };
 
 TEST(ChannelPanel, AbsentElementsMoveTheFollowingOnesUp) {
   const AbsenceCase cases[] = {
       {"field 24.2 absent: no record at 856, corners and height move up",
-       [](TMyClass& m) {
+       [](FieldModel& m) {
          m.mutable_description(FieldSlot::kChannelBit24).width = 0;
        },
        {.positions = {{0, 1, 8, 8, 1},
@@ -73,7 +73,7 @@ TEST(ChannelPanel, AbsentElementsMoveTheFollowingOnesUp) {
                       {6232, 1, 145, 196, 0}},
         .ints = {{16, 16}, {6264, 288}, {6268, 229}}}},
       {"no data service and no switch 1: column 3 empty, column 1 closes up",
-       [](TMyClass& m) {
+       [](FieldModel& m) {
          m.mutable_switches().data_service_name.clear();
          m.mutable_switches().channel_switch_1 = 0;
          m.mutable_description(FieldSlot::kChannelWord8).width = -16;
@@ -88,7 +88,7 @@ TEST(ChannelPanel, AbsentElementsMoveTheFollowingOnesUp) {
   };
   for (const AbsenceCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TMyClass model = DescribedModel();
+    FieldModel model = DescribedModel();
     c.change(model);
     ExpectPartEquals(Build(model, LaterCall()), TChData::kGroups, c.expected);
   }

@@ -119,7 +119,7 @@ int PlaceOrdinalGroup(RecordView<TConfig> part,
 
 }  // namespace
 
-void BuildConfigPanel(const TMyClass& model, RecordView<TConfig> part) {
+void BuildConfigPanel(const FieldModel& model, RecordView<TConfig> part) {
   const ModelSwitches& switches = model.switches();
   const int last_of_group_1 =
       PlaceOrdinalGroup(part, kOrderGroup1, 1, switches);

@@ -28,7 +28,7 @@ inline constexpr PositionAt<TConfig, 272> kRecordHiddenByCaller{};
 }  // namespace config
 
 // Fills the configuration area, which the caller has zeroed.
-void BuildConfigPanel(const TMyClass& model, RecordView<TConfig> part);
+void BuildConfigPanel(const FieldModel& model, RecordView<TConfig> part);
 
 }  // namespace tovalu
 

@@ -13,7 +13,7 @@ using layout_testing::DescribedModel;
 using layout_testing::ExpectedPart;
 using layout_testing::ExpectPartEquals;
 
-std::vector<uint8_t> Build(const TMyClass& model) {
+std::vector<uint8_t> Build(const FieldModel& model) {
   std::vector<uint8_t> part(TConfig::kSize, 0);
   BuildConfigPanel(model, RecordView<TConfig>(part.data()));
   return part;
@@ -39,7 +39,7 @@ TEST(ConfigPanel, MatchesTheFamilyTable) {
 // Absent switches drop their records; the stack and the ordinal numbers close
 // up behind them.
 TEST(ConfigPanel, AbsentSwitchesCloseUpTheStackAndTheOrder) {
-  TMyClass model = DescribedModel();
+  FieldModel model = DescribedModel();
   model.mutable_switches().satellite_option = 0;
   model.mutable_switches().channel_switch_2 = 0;
   model.mutable_switches().config_extra_row_1 = 1;

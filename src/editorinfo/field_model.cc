@@ -80,14 +80,14 @@ void ChoiceList::RebuildReverse() {
   }
 }
 
-TMyClass::TMyClass() : lists_(kFieldSlotCount) {
+FieldModel::FieldModel() : lists_(kFieldSlotCount) {
   SetBuildSwitches(kCreationBuild);
 }
 
-void TMyClass::Describe(FieldSlot slot, FieldKind kind, uint16_t byte,
+void FieldModel::Describe(FieldSlot slot, FieldKind kind, uint16_t byte,
                         uint16_t bit, int16_t width) {
-  TBit& description = descriptions_[Index(slot)];
-  description = TBit{};
+  FieldDescription& description = descriptions_[Index(slot)];
+  description = FieldDescription{};
   description.byte = byte;
   description.bit = bit;
   description.width = width;
@@ -95,7 +95,7 @@ void TMyClass::Describe(FieldSlot slot, FieldKind kind, uint16_t byte,
   description.byte_again = byte;
 }
 
-void TMyClass::DescribeTransponderFields() {
+void FieldModel::DescribeTransponderFields() {
   for (const Placement& field : kTransponderFields) {
     Describe(field.slot, FieldKind::kTransponder, field.byte, field.bit,
              field.width);
@@ -109,7 +109,7 @@ void TMyClass::DescribeTransponderFields() {
   switches_.transponder_record_size = kTransponderListLimit.record_size;
 }
 
-void TMyClass::DescribeChannelFields() {
+void FieldModel::DescribeChannelFields() {
   for (const Placement& field : kChannelFields) {
     Describe(field.slot, FieldKind::kChannel, field.byte, field.bit,
              field.width);
@@ -123,7 +123,7 @@ void TMyClass::DescribeChannelFields() {
   switches_.channel_record_size = kChannelListLimit.record_size;
 }
 
-void TMyClass::DescribeSatelliteFields(int32_t record_size) {
+void FieldModel::DescribeSatelliteFields(int32_t record_size) {
   switches_.satellite_record_size = record_size;
   for (const Placement& field : kSatelliteFields) {
     Describe(field.slot, FieldKind::kSatellite, field.byte, field.bit,
@@ -141,14 +141,14 @@ void TMyClass::DescribeSatelliteFields(int32_t record_size) {
   switches_.satellite_word = 300;
 }
 
-void TMyClass::SetBuildSwitches(int host_build) {
+void FieldModel::SetBuildSwitches(int host_build) {
   build_switches_.above_89.fill(host_build > 89 ? 1 : 0);
   build_switches_.above_91 = host_build > 91 ? 1 : 0;
   build_switches_.always_on = 1;
   build_switches_.always_off.fill(0);
 }
 
-void TMyClass::RebuildReverseTables() {
+void FieldModel::RebuildReverseTables() {
   for (ChoiceList& list : lists_) list.RebuildReverse();
 }
 

@@ -1,4 +1,4 @@
-// The field-description model TMyClass: which fields the receiver's satellite,
+// The field-description model FieldModel: which fields the receiver's satellite,
 // transponder and channel records have, the choices of the enumerated ones and
 // the switches that turn panel and menu elements on.
 #ifndef TOVALU_EDITORINFO_FIELD_MODEL_H_
@@ -21,7 +21,7 @@ enum class FieldKind : uint8_t {
 
 // One host field's place in the receiver's record. A field counts as present
 // only when width > 0; 0 and negative widths show no control.
-struct TBit {
+struct FieldDescription {
   uint16_t byte = 0;  // byte offset of the field in its receiver record
   uint16_t bit = 0;   // first bit
   int16_t width = 0;  // number of bits
@@ -137,14 +137,14 @@ struct ListLimit {
 inline constexpr ListLimit kTransponderListLimit{19718, 3000, 10};
 inline constexpr ListLimit kChannelListLimit{128366, 4500, 26};
 
-class TMyClass {
+class FieldModel {
  public:
   // The build the model assumes until SetBuildSwitches is called.
   static constexpr int kCreationBuild = 1000;
 
   // An empty model: no description present, empty lists, switches 0, build
   // switches for kCreationBuild.
-  TMyClass();
+  FieldModel();
 
   // Describe this family's fields of one record kind, in its order, with
   // their lists and switches. The caller stores kTransponderListLimit and
@@ -162,10 +162,10 @@ class TMyClass {
   bool IsPresent(FieldSlot slot) const {
     return descriptions_[Index(slot)].IsPresent();
   }
-  const TBit& description(FieldSlot slot) const {
+  const FieldDescription& description(FieldSlot slot) const {
     return descriptions_[Index(slot)];
   }
-  TBit& mutable_description(FieldSlot slot) {
+  FieldDescription& mutable_description(FieldSlot slot) {
     return descriptions_[Index(slot)];
   }
   const ChoiceList& list(FieldSlot slot) const { return lists_[Index(slot)]; }
@@ -181,7 +181,7 @@ class TMyClass {
   void Describe(FieldSlot slot, FieldKind kind, uint16_t byte, uint16_t bit,
                 int16_t width);
 
-  std::array<TBit, kFieldSlotCount> descriptions_;
+  std::array<FieldDescription, kFieldSlotCount> descriptions_;
   std::vector<ChoiceList> lists_;  // one per slot; heap, as they are large
   ModelSwitches switches_;
   BuildSwitches build_switches_;

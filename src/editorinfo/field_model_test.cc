@@ -52,12 +52,12 @@ constexpr ExpectedDescription kFamily[] = {
 };
 
 TEST(FieldModel, DescribesTheFamilyFieldsInOrder) {
-  const TMyClass model = DescribedModel();
+  const FieldModel model = DescribedModel();
   std::size_t slot = 0;
   for (const ExpectedDescription& want : kFamily) {
     SCOPED_TRACE(testing::Message() << "row " << slot);
     EXPECT_EQ(static_cast<std::size_t>(want.slot), slot++);  // made in order
-    const TBit& got = model.description(want.slot);
+    const FieldDescription& got = model.description(want.slot);
     EXPECT_EQ(got.kind, want.kind);
     EXPECT_EQ(got.byte, want.byte);
     EXPECT_EQ(got.bit, want.bit);
@@ -77,7 +77,7 @@ TEST(FieldModel, DescribesTheFamilyFieldsInOrder) {
 }
 
 TEST(FieldModel, ANewModelDescribesNothing) {
-  const TMyClass model;
+  const FieldModel model;
   for (std::size_t slot = 0; slot < kFieldSlotCount; ++slot) {
     EXPECT_FALSE(model.IsPresent(static_cast<FieldSlot>(slot)));
     EXPECT_EQ(model.list(static_cast<FieldSlot>(slot)).ShownCount(), 0u);
@@ -111,7 +111,7 @@ std::vector<std::string> Shown(const ChoiceList& list) {
 }
 
 TEST(FieldModel, ChoiceListsHoldTheFamilyTextsAndCodes) {
-  const TMyClass model = DescribedModel();
+  const FieldModel model = DescribedModel();
   const ChoiceList& delivery =
       model.list(FieldSlot::kTransponderDeliverySystem);
   EXPECT_EQ(Shown(delivery), (std::vector<std::string>{"DVB-S", "DVB-S2"}));
@@ -139,7 +139,7 @@ TEST(FieldModel, BuildSwitchesFollowTheHostBuild) {
     uint8_t above_91;
   };
   const Case cases[] = {{89, 0, 0}, {90, 1, 0}, {91, 1, 0}, {92, 1, 1}};
-  TMyClass model;
+  FieldModel model;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.build);
     model.SetBuildSwitches(c.build);
@@ -152,7 +152,7 @@ TEST(FieldModel, BuildSwitchesFollowTheHostBuild) {
 }
 
 TEST(FieldModel, ReverseTablesMapCodesToTheLowestEntry) {
-  TMyClass model = DescribedModel();
+  FieldModel model = DescribedModel();
   const ChoiceList& delivery =
       model.list(FieldSlot::kTransponderDeliverySystem);
   EXPECT_EQ(delivery.reverse[9], 1);

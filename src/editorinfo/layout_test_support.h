@@ -56,8 +56,8 @@ struct ExpectedPart {
 };
 
 // A described model as the start-up makes it.
-inline TMyClass DescribedModel() {
-  TMyClass model;
+inline FieldModel DescribedModel() {
+  FieldModel model;
   model.DescribeTransponderFields();
   model.DescribeChannelFields();
   model.DescribeSatelliteFields(26);

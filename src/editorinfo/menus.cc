@@ -34,7 +34,7 @@ void SetAll(RecordView<TMyMenus> menus, const auto& offsets) {
 
 }  // namespace
 
-void BuildMenus(const TMyClass& model, const PreviousCallFacts& previous,
+void BuildMenus(const FieldModel& model, const PreviousCallFacts& previous,
                 uint8_t* menus) {
   const RecordView<TMyMenus> view(menus);
   const ModelSwitches& switches = model.switches();

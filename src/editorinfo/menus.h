@@ -24,7 +24,7 @@ inline constexpr std::array<std::size_t, 3> kMenuBytesClearedByCaller = {3, 4,
 
 // Fills the TMyMenus at `menus`, whose bytes the caller has zeroed. Byte 26
 // follows the previous call's value set, so it is 0 on the first call.
-void BuildMenus(const TMyClass& model, const PreviousCallFacts& previous,
+void BuildMenus(const FieldModel& model, const PreviousCallFacts& previous,
                 uint8_t* menus);
 
 }  // namespace tovalu

@@ -51,7 +51,7 @@ TEST(Menus, BuilderSetsTheBytesTheCallerClears) {
 }
 
 TEST(Menus, ModelDependentBytesFollowTheModel) {
-  TMyClass model;  // nothing described: no satellite size, switch or field
+  FieldModel model;  // nothing described: no satellite size, switch or field
   model.mutable_list(FieldSlot::kChannelEncryptionSystem).items[0] = "CI";
   std::vector<uint8_t> menus(TMyMenus::kSize, 0);
   BuildMenus(model, LaterCall(), menus.data());

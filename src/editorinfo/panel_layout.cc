@@ -22,7 +22,7 @@ void ReleaseGroupsOf(RecordView<TPanelLayOut> layout,
 
 }  // namespace
 
-void BuildPanelLayout(const TMyClass& model, const PreviousCallFacts& previous,
+void BuildPanelLayout(const FieldModel& model, const PreviousCallFacts& previous,
                       std::vector<std::string>& lines, uint8_t* layout) {
   const RecordView<TPanelLayOut> view(layout);
   BuildConfigPanel(model, PartOf<TConfig>(view, panel_layout::kConfig));

@@ -2,7 +2,7 @@
 // receiver family, built from the field-description model.
 //
 // The editor information code calls, at each ExportEditorInformation:
-//   1. make a new TMyClass; DescribeTransponderFields, DescribeChannelFields,
+//   1. make a new FieldModel; DescribeTransponderFields, DescribeChannelFields,
 //      DescribeSatelliteFields(26), RebuildReverseTables;
 //   2. ReleasePanelLayoutStrings on the record's layout bytes (offset 256),
 //      then zero them with the rest of the record;
@@ -54,7 +54,7 @@ static_assert(kEndFlag.kOffset + 4 == TPanelLayOut::kSize);
 // strings released first). Writes only inside those 20,256 bytes; text lines
 // go to `lines`, the module's line list, which the caller creates first
 // when it does not exist yet.
-void BuildPanelLayout(const TMyClass& model, const PreviousCallFacts& previous,
+void BuildPanelLayout(const FieldModel& model, const PreviousCallFacts& previous,
                       std::vector<std::string>& lines, uint8_t* layout);
 
 // Releases every String field of the TPanelLayOut at `layout` (the items of

@@ -38,7 +38,7 @@ constexpr int32_t kHeightBelowRow = 43;
 
 class SatelliteColumns {
  public:
-  SatelliteColumns(const TMyClass& model, RecordView<TSatData> part)
+  SatelliteColumns(const FieldModel& model, RecordView<TSatData> part)
       : model_(model), part_(part) {}
 
   void PlaceRecord(PositionView record, bool skip_row_of_column_2 = false) {
@@ -59,18 +59,18 @@ class SatelliteColumns {
   int Longer() const { return columns_.Longer(); }
 
  private:
-  const TMyClass& model_;
+  const FieldModel& model_;
   RecordView<TSatData> part_;
   BalancedColumns columns_;
 };
 
 }  // namespace
 
-void BuildSatellitePanel(const TMyClass& model, std::vector<std::string>& lines,
+void BuildSatellitePanel(const FieldModel& model, std::vector<std::string>& lines,
                          RecordView<TSatData> part) {
   SatelliteColumns columns(model, part);
   columns.PlaceRecord(PositionIn(part, kFirstRow));
-  const TBit& word6 = model.description(FieldSlot::kSatelliteWord6);
+  const FieldDescription& word6 = model.description(FieldSlot::kSatelliteWord6);
   if (word6.IsPresent()) part.Set(kWord6Width, word6.width);
   if (model.IsPresent(FieldSlot::kSatelliteWord0)) {
     columns.PlaceRecord(PositionIn(part, kWord0Row),

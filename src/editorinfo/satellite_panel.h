@@ -23,7 +23,7 @@ struct TSatData {
 
 // Fills the satellite panel, which the caller has zeroed. The DiSEqC repeat
 // groups, when described, are also appended to `lines` in their text form.
-void BuildSatellitePanel(const TMyClass& model, std::vector<std::string>& lines,
+void BuildSatellitePanel(const FieldModel& model, std::vector<std::string>& lines,
                          RecordView<TSatData> part);
 
 }  // namespace tovalu

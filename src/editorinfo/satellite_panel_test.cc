@@ -21,7 +21,7 @@ class SatellitePanelTest : public testing::Test {
       ReleaseChoiceItems(ChoiceGroupView(part_.data() + group));
     }
   }
-  void Build(const TMyClass& model) {
+  void Build(const FieldModel& model) {
     BuildSatellitePanel(model, lines_, RecordView<TSatData>(part_.data()));
   }
 
@@ -53,7 +53,7 @@ TEST_F(SatellitePanelTest, MatchesTheFamilyTable) {
 }
 
 TEST_F(SatellitePanelTest, ColumnsStayInBalanceWhenAFieldIsAbsent) {
-  TMyClass model = DescribedModel();
+  FieldModel model = DescribedModel();
   model.mutable_description(FieldSlot::kSatelliteDiseqcPort16).width = 0;
   model.mutable_description(FieldSlot::kSatelliteWord6).width = 0;
   Build(model);
@@ -72,7 +72,7 @@ TEST_F(SatellitePanelTest, ColumnsStayInBalanceWhenAFieldIsAbsent) {
 }
 
 TEST_F(SatellitePanelTest, DescribedRepeatGroupsAreAppendedAsText) {
-  TMyClass model = DescribedModel();
+  FieldModel model = DescribedModel();
   model.mutable_description(FieldSlot::kSatelliteDiseqcRepeat1).width = 2;
   model.mutable_list(FieldSlot::kSatelliteDiseqcRepeat1).items[0] = "None";
   model.mutable_list(FieldSlot::kSatelliteDiseqcRepeat1).items[1] = "Once";

@@ -56,7 +56,7 @@ void Plugin::EditorInformation(uint8_t* info) {
 
   list_limits_.Clear();
   list_limits_[kSatelliteLimit] = kSatelliteListLimit;
-  model_ = std::make_unique<TMyClass>();
+  model_ = std::make_unique<FieldModel>();
   model_->DescribeTransponderFields();
   list_limits_[kTransponderLimit] = kTransponderListLimit;
   model_->DescribeChannelFields();

@@ -33,7 +33,7 @@ constexpr int32_t kHeightBelowRow = 10;
 
 }  // namespace
 
-void BuildTransponderPanel(const TMyClass& model,
+void BuildTransponderPanel(const FieldModel& model,
                            const PreviousCallFacts& previous,
                            RecordView<TTrData> part) {
   RowCounters<2> rows;

@@ -20,7 +20,7 @@ struct TTrData {
 
 // Fills the transponder panel, which the caller has zeroed. The row at 16
 // and the number at 32 appear once the previous call left a value set.
-void BuildTransponderPanel(const TMyClass& model,
+void BuildTransponderPanel(const FieldModel& model,
                            const PreviousCallFacts& previous,
                            RecordView<TTrData> part);
 

@@ -15,7 +15,7 @@ using layout_testing::ExpectPartEquals;
 using layout_testing::LaterCall;
 
 // Builds the part and checks it, releasing its strings afterwards.
-void ExpectBuilt(const TMyClass& model, const PreviousCallFacts& previous,
+void ExpectBuilt(const FieldModel& model, const PreviousCallFacts& previous,
                  const ExpectedPart& expected) {
   std::vector<uint8_t> part(TTrData::kSize, 0);
   BuildTransponderPanel(model, previous, RecordView<TTrData>(part.data()));
@@ -61,7 +61,7 @@ TEST(TransponderPanel, ValueSetHoldingTwoGivesFour) {
 }
 
 TEST(TransponderPanel, AbsentDescriptionsRemoveTheirElements) {
-  TMyClass model = DescribedModel();
+  FieldModel model = DescribedModel();
   model.mutable_description(FieldSlot::kTransponderModulationS2).width = 0;
   model.mutable_description(FieldSlot::kTransponderDeliverySystem).width = -8;
   ExpectBuilt(model, PreviousCallFacts{},

@@ -100,7 +100,7 @@ class Plugin {
     return editor_information_copy_;
   }
   // Null until the first start-up.
-  TMyClass* model() { return model_.get(); }
+  FieldModel* model() { return model_.get(); }
   // Rebuilds the program-folder file list (DiagnosticList) from the program
   // folder for a transfer log, once per log; empty before BaseVersion.
   const std::vector<std::string>& RefreshDiagnosticList();
@@ -126,7 +126,7 @@ class Plugin {
       std::make_unique<TSTCSettings>();
   WorkingFolders working_folders_;
   EditorInformationCopy editor_information_copy_;
-  std::unique_ptr<TMyClass> model_;
+  std::unique_ptr<FieldModel> model_;
   ReaderLists reader_lists_;
   // The host window the conversion sends its progress markers to; kept from
   // one conversion to the next.
