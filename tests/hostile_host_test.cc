@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "document/test_host.h"
+#include "plugin/test_host.h"
 #include "records/settings_layout.h"
 #include "plugin/settings_record_of.h"
 #include "support/le.h"

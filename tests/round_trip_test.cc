@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "document/test_host.h"
+#include "plugin/test_host.h"
 
 namespace tovalu {
 namespace {

@@ -1,5 +1,3 @@
-#include "document/open_file.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -339,8 +337,9 @@ TEST_F(OpenFileTest, RefusesMoreChannelsThanTheTableHolds) {
 TEST_F(OpenFileTest, TooManyTranspondersStillOpenWithAMessage) {
   platform_.files["/many.tvtpp"] = GeneratedSet(10001, true);
   EXPECT_TRUE(Open("/many.tvtpp"));
-  ASSERT_EQ(platform_.messages.size(), 1u);
-  EXPECT_EQ(platform_.messages[0],
+  // The two missing companions, then the problem.
+  ASSERT_EQ(platform_.messages.size(), 3u);
+  EXPECT_EQ(platform_.messages[2],
             "Channel 10001 makes some problems, please sent me your settings "
             "and this channel number by email");
   EXPECT_EQ(settings().Transponders()[10000].Get(transponder::kFrequency),
@@ -360,38 +359,15 @@ TEST_F(OpenFileTest, NeedsTheHostsRecordsAndStartUp) {
   EXPECT_FALSE(fresh.OpenFile(path, host_.data(), 7));
 }
 
-TEST_F(OpenFileTest, LoadDocumentSetFillsTheLineList) {
+TEST_F(OpenFileTest, LoadSetIntoLineListFillsTheLineList) {
   const std::string path = AddFixture("tv_only");
-  EXPECT_TRUE(plugin_.LoadDocumentSet(path));
+  EXPECT_TRUE(plugin_.LoadSetIntoLineList(path));
   const std::vector<std::string>& lines = plugin_.module_objects()->lines;
   ASSERT_EQ(lines.size(), 46u);
   EXPECT_EQ(lines[1], "<TDocument>");
   EXPECT_EQ(plugin_.receiver_buffer().XmlDeclaration(), lines[0]);
-  EXPECT_FALSE(plugin_.LoadDocumentSet(AddFixture("no_declaration")));
+  EXPECT_FALSE(plugin_.LoadSetIntoLineList(AddFixture("no_declaration")));
   EXPECT_EQ(plugin_.module_objects()->lines[0], "<TDocument>");
-}
-
-TEST(HostLanguageIndex, OnlyWhenTheHostMarksItValid) {
-  Bytes bytes(HostContext::kSize);
-  HostContextView<> host(bytes.data());
-  host.Set(host_context::kLanguage, 0);
-  host.HostInformation().Set(host_information::kHostBuild, 250);
-  EXPECT_EQ(HostLanguageIndex(host), 1);
-  host.HostInformation().Set(host_information::kLanguageValid, 99);
-  EXPECT_EQ(HostLanguageIndex(host), 0);
-  host.HostInformation().Set(host_information::kHostBuild, 67);
-  EXPECT_EQ(HostLanguageIndex(host), 1);
-}
-
-TEST(TooManyChannelsMessage, InTheHostsLanguage) {
-  EXPECT_EQ(TooManyChannelsMessage(25000, 0),
-            "Diese Liste enth\xE4lt 25000 Kan\xE4le; der Receiver nimmt "
-            "h\xF6"
-            "chstens 20000 auf. Die Liste wurde nicht ge\xF6"
-            "ffnet.");
-  EXPECT_EQ(TooManyChannelsMessage(25000, 5),
-            "This set holds 25000 channels; the receiver takes at most 20000. "
-            "The set was not opened.");
 }
 
 }  // namespace

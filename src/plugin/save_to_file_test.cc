@@ -1,8 +1,8 @@
-#include "document/save_to_file.h"
+#include "document/document_texts.h"
 
 #include <gtest/gtest.h>
 
-#include "document/test_host.h"
+#include "plugin/test_host.h"
 #include "plugin/host_build.h"
 
 namespace tovalu {
@@ -121,14 +121,15 @@ TEST_F(SaveToFileTest, ADotWriTargetRegroupsButWritesNothing) {
 
 TEST_F(SaveToFileTest, AFileThatCannotBeWrittenIsReported) {
   ASSERT_TRUE(host_.OpenFixture("satellite"));
-  host_.platform().unwritable.insert("/out/X.lktpp.new");
+  host_.platform().unwritable.insert("/out/X.lktpp");
   host_.Save("/out/X.tvtpp");
   EXPECT_EQ(host_.platform().messages,
             std::vector<std::string>{
-                "File /out/X.tvtpp could not be saved to disk. Please check "
-                "write permissions"});
-  EXPECT_FALSE(host_.File("/out/X.tvtpp").empty());
-  EXPECT_FALSE(host_.File("/out/X.rdtpp").empty());
+                "File /out/X.lktpp could not be saved to disk (Permission "
+                "denied). The set on disk was left as it was."});
+  // All or nothing: the other two are not written either.
+  EXPECT_TRUE(host_.File("/out/X.tvtpp").empty());
+  EXPECT_TRUE(host_.File("/out/X.rdtpp").empty());
   EXPECT_TRUE(host_.File("/out/X.lktpp").empty());
 }
 
