@@ -110,6 +110,7 @@ bool Plugin::OpenFile(std::string_view file_name, uint8_t* host_context,
     satellite_entries_ = {};  // the satellite load makes its entries anew
     receiver_buffer_->SetXmlDeclaration(
         std::move(outcome.walk.xml_declaration));
+    kept_declaration_for_ = work_copy;
     module_objects_->lines = std::move(outcome.transponder_keys);
 
     for (const FileFinding& finding : opening.findings()) {
@@ -138,6 +139,7 @@ bool Plugin::LoadSetIntoLineList(const std::string& file_name) {
   module_objects_->lines.assign(set.lines().begin(), set.lines().end());
   if (set.declared()) {
     receiver_buffer_->SetXmlDeclaration(std::string(set.lines().front()));
+    kept_declaration_for_.reset();  // no longer that of a work copy
   }
   if (model_) model_->RebuildReverseTables();
   return set.declared();

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "document/document_set.h"
 #include "document/test_settings.h"
 #include "editorinfo/editor_information.h"
 #include "hostrt/host_address.h"
@@ -368,6 +369,120 @@ TEST_F(OpenFileTest, LoadSetIntoLineListFillsTheLineList) {
   EXPECT_EQ(plugin_.receiver_buffer().XmlDeclaration(), lines[0]);
   EXPECT_FALSE(plugin_.LoadSetIntoLineList(AddFixture("no_declaration")));
   EXPECT_EQ(plugin_.module_objects()->lines[0], "<TDocument>");
+}
+
+// A damaged set opens with what can be read, and one message per damaged
+// file naming it and what is missing.
+TEST_F(OpenFileTest, TellsWhatItCouldNotRead) {
+  struct Case {
+    const char* fixture;
+    std::vector<std::string> messages;
+  } const cases[] = {
+      {"cut_short",
+       {"The file /sets/cut_short/set.tvtpp is cut short (</TDocument> is "
+        "missing): TV channels and favourite lists after the cut are "
+        "missing."}},
+      {"junk_companion",
+       {"The file /sets/junk_companion/set.rdtpp does not begin with an XML "
+        "declaration: its radio channels are missing."}},
+      {"tv_only",
+       {"The file /sets/tv_only/set.rdtpp is missing: the set has no radio "
+        "channels.",
+        "The file /sets/tv_only/set.lktpp is missing: the set has no "
+        "internet links."}},
+      {"satellite", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    platform_.messages.clear();
+    EXPECT_TRUE(OpenFixture(c.fixture));
+    EXPECT_EQ(platform_.messages, c.messages);
+  }
+  // The cut set still holds the channels before the cut.
+  ASSERT_TRUE(OpenFixture("cut_short"));
+  EXPECT_EQ(ChannelName(1), "Das Erste HD");
+  EXPECT_GE(settings().Channels().Count(), 2);
+}
+
+TEST_F(OpenFileTest, FindsCompanionsWhateverTheirLetterCase) {
+  const std::string folder = "/sets/links/";
+  AddFixture("links");
+  platform_.files["/upper/SAMPLE.TVTPP"] = platform_.files[folder + "set.tvtpp"];
+  platform_.files["/upper/SAMPLE.RDTPP"] = platform_.files[folder + "set.rdtpp"];
+  platform_.files["/upper/Sample.LkTpp"] = platform_.files[folder + "set.lktpp"];
+  platform_.AddFolderChain("/upper");
+  ASSERT_TRUE(Open("/upper/SAMPLE.TVTPP"));
+  EXPECT_TRUE(platform_.messages.empty());
+  EXPECT_EQ(settings().Channels().Count(), 4);
+  EXPECT_EQ(plugin_.reader_lists().urls.size(), 3u);  // from Sample.LkTpp
+}
+
+// A file that is no regular file, or larger than any set can be, is refused
+// before it is read, and the open changes nothing.
+TEST_F(OpenFileTest, RefusesFilesNoSetCanBe) {
+  ASSERT_TRUE(OpenFixture("links"));
+  const Bytes host_before = host_, settings_before = settings_;
+  const std::string work_copy_before = platform_.files[kWorkCopy];
+  struct Case {
+    const char* what;
+    std::string path;
+    std::string message;
+  } const cases[] = {
+      {"a companion that is a pipe", "/sets/satellite/set.rdtpp",
+       "The file /sets/satellite/set.rdtpp is not a regular file. The set was "
+       "not opened."},
+      {"a TV file past the bound", "/sets/satellite/set.tvtpp",
+       "The file /sets/satellite/set.tvtpp is larger than 128 MiB, more than "
+       "any set of 20000 channels. The set was not opened."},
+  };
+  const std::string tv = AddFixture("satellite");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform_.messages.clear();
+    platform_.special_files.clear();
+    platform_.file_sizes.clear();
+    if (c.message.find("regular") != std::string::npos) {
+      platform_.special_files.insert(c.path);
+    } else {
+      platform_.file_sizes[c.path] = kLargestDocumentFile + 1;
+    }
+    EXPECT_FALSE(Open(tv));
+    EXPECT_EQ(platform_.messages, std::vector<std::string>{c.message});
+    EXPECT_TRUE(host_ == host_before);
+    EXPECT_TRUE(settings_ == settings_before);
+    EXPECT_EQ(platform_.files[kWorkCopy], work_copy_before);
+  }
+  platform_.file_sizes["/sets/satellite/set.tvtpp"] = kLargestDocumentFile;
+  platform_.special_files.clear();
+  EXPECT_TRUE(Open(tv));  // the bound itself is allowed
+}
+
+TEST_F(OpenFileTest, SaysHowManyNamesItChanged) {
+  ASSERT_TRUE(OpenFixture("stand_ins"));
+  ASSERT_FALSE(platform_.messages.empty());
+  EXPECT_EQ(platform_.messages.back(),
+            "7 channel names held characters the receiver cannot show; they "
+            "were replaced by the nearest letters or \"?\".");
+  EXPECT_EQ(ChannelName(1), "L\xF3" "dz TV");
+}
+
+// Neither a failed nor a good open leaves anything beside the work copy.
+TEST_F(OpenFileTest, NoFileOutlivesTheOpenBesideTheWorkCopy) {
+  const auto beside = [this] {
+    int count = 0;
+    for (const auto& [path, bytes] : platform_.files) {
+      count += path != kWorkCopy && path.starts_with(kWorkCopy);
+    }
+    return count;
+  };
+  ASSERT_TRUE(OpenFixture("satellite"));
+  ASSERT_TRUE(OpenFixture("links"));
+  EXPECT_EQ(beside(), 0);
+  platform_.files["/big.tvtpp"] = GeneratedSet(20001, false);
+  EXPECT_FALSE(Open("/big.tvtpp"));
+  EXPECT_EQ(beside(), 0);
+  EXPECT_FALSE(OpenFixture("bad_number"));
+  EXPECT_EQ(beside(), 0);
 }
 
 }  // namespace

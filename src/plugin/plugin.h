@@ -133,6 +133,9 @@ class Plugin {
   uint32_t conversion_log_window_ = 0;
   // Made by the satellite load; every open forgets them.
   SatelliteEntries satellite_entries_;
+  // The work copy whose declaration the receiver buffer holds, as this
+  // plug-in wrote it with an open or a satellite load.
+  std::optional<int32_t> kept_declaration_for_;
   // The open's memory, kept from one open to the next.
   OpenScratch open_scratch_;
 };

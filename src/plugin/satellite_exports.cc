@@ -78,6 +78,7 @@ int32_t Plugin::LoadSat(uint8_t* host_context, int32_t mode) {
                                             module_objects_->lines.end());
   SaveText(platform_, WorkCopyPath(working_folders_.TempFolder, mode),
            JoinLines(lines));
+  kept_declaration_for_ = mode;
 
   const int32_t satellite_count = settings.Satellites().Count();
   CopySettingsToHost(host, settings);

@@ -73,16 +73,25 @@ void Plugin::SaveToFile(std::string_view file_name, uint8_t* host_context,
   std::string base = WorkCopyPath(working_folders_.TempFolder, work_copy);
   Log& log = module_objects_->document_log;
   log.Append(platform_, "PrepareSave " + base);
-  if (!platform_.PathExists(base)) base = StoredSetPath(working_folders_.AppDataFolder);
-  if (!platform_.PathExists(base)) {
-    log.Append(platform_, "PrepareSave: Base file not found");
-    platform_.ShowMessage(std::string(kBaseNotFoundMessage));
-    return;
+  // The declaration this plug-in kept when it wrote that work copy serves
+  // first: another process with the same temp folder may have rewritten the
+  // file since.
+  if (kept_declaration_for_ != work_copy) {
+    if (!platform_.PathExists(base)) {
+      base = StoredSetPath(working_folders_.AppDataFolder);
+    }
+    if (!platform_.PathExists(base)) {
+      log.Append(platform_, "PrepareSave: Base file not found");
+      platform_.ShowMessage(std::string(kBaseNotFoundMessage));
+      return;
+    }
+    std::optional<std::string> declaration = BaseDeclaration(platform_, base);
+    if (model_) model_->RebuildReverseTables();  // as every load of a set does
+    if (!declaration) return;
+    receiver_buffer_->SetXmlDeclaration(std::move(*declaration));
+  } else if (model_) {
+    model_->RebuildReverseTables();
   }
-  std::optional<std::string> declaration = BaseDeclaration(platform_, base);
-  if (model_) model_->RebuildReverseTables();  // as every load of a set does
-  if (!declaration) return;
-  receiver_buffer_->SetXmlDeclaration(std::move(*declaration));
 
   const SaveLimits limits{
       static_cast<uint32_t>(
