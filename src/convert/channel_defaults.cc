@@ -1,12 +1,10 @@
-// SetDefaultChannelParams (Plugin::DefaultChannelParams is defined here).
 #include "convert/channel_defaults.h"
 
 #include <array>
 #include <cstring>
 
-#include "convert/host_fields.h"
 #include "records/fixed_text.h"
-#include "plugin/plugin.h"
+#include "records/plain_fields.h"
 
 namespace tovalu {
 namespace {
@@ -66,11 +64,6 @@ void SetDefaultChannelParams(const uint8_t* source, uint8_t* destination) {
   ClearPlainFields(work.data(), kClearedFields);
   channel.Set(channel::kDefaultsApplied, 1);
   std::memcpy(destination, work.data(), work.size());
-}
-
-void Plugin::DefaultChannelParams(const uint8_t* source, uint8_t* destination) {
-  if (source == nullptr || destination == nullptr) return;
-  SetDefaultChannelParams(source, destination);
 }
 
 }  // namespace tovalu

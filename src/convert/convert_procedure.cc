@@ -5,27 +5,20 @@
 #include <vector>
 
 #include "convert/channel_passes.h"
+#include "convert/conversion_texts.h"
 #include "convert/conversion_work.h"
 #include "convert/delivery_mapping.h"
 #include "convert/groupings.h"
 #include "convert/list_rebuild.h"
 #include "convert/list_satellites.h"
-#include "convert/message_form.h"
 #include "convert/provider_rebuild.h"
 #include "convert/record_passes.h"
 #include "convert/satellite_rebase.h"
 #include "convert/service_types.h"
 #include "convert/transponder_rebuild.h"
-#include "document/open_file.h"
-#include "editorinfo/editor_information.h"
-#include "editorinfo/editor_information_layout.h"
-#include "editorinfo/string_fields.h"
-#include "hostrt/host_address.h"
 #include "platform/platform.h"
 #include "records/list_positions.h"
-#include "plugin/plugin.h"
 #include "records/record_copy.h"
-#include "plugin/settings_record_of.h"
 
 namespace tovalu {
 namespace {
@@ -36,7 +29,7 @@ constexpr uint16_t kClassicChannels = 8000;
 constexpr uint16_t kClassicTransponders = 3000;
 constexpr uint8_t kDropFlag = 2;
 
-// Step 3: the foreign tables into the settings record, with the full counts a
+// The foreign tables into the settings record, with the full counts a
 // recent host hands over; returns the option word.
 int32_t TakeHostTables(HostContextView<> host, SettingsRecordView<> settings,
                        int host_build) {
@@ -105,7 +98,7 @@ void ConvertSettings(HostContextView<> host, SettingsRecordView<> settings,
     io.show_in_form(*message);
   FindFreeSlots(settings, conversion, rebase);
 
-  io.send_marker(kMarkerStep14);
+  io.send_marker(kMarkerRepointing);
   if (conversion.keep_tuned_channels == 0) {
     DropChannels(settings, [&](std::size_t n) {
       return channels[n].Get(channel::kKeepTuning) != 0;
@@ -120,7 +113,7 @@ void ConvertSettings(HostContextView<> host, SettingsRecordView<> settings,
     FilterServiceTypes(settings);
   NormaliseServiceTypes(settings, conversion.sets.service_types);
 
-  io.send_marker(kMarkerStep16);
+  io.send_marker(kMarkerChannelDrops);
   if (!options.keep_byte118) {
     DropChannels(settings, [&](std::size_t n) {
       return channels[n].Get(channel::kByte118) != 0;
@@ -157,7 +150,7 @@ void ConvertSettings(HostContextView<> host, SettingsRecordView<> settings,
   BoundProviders(settings, conversion);
   ClearTransponderLinks(settings);
 
-  io.send_marker(kMarkerStep29);
+  io.send_marker(kMarkerGroupingsDone);
   snapshot();
   if (conversion.provider_for_unassigned != 0) AssignDefaultProvider(settings);
   StoreListNames(settings, conversion, groupings);
@@ -169,58 +162,6 @@ void ConvertSettings(HostContextView<> host, SettingsRecordView<> settings,
   if (conversion.match_key == 0) SetTransponderKeysToOne(settings);
   ClearUnusedFields(settings);
   CopySettingsToHost(host, settings);
-}
-
-void Plugin::Convert(uint8_t* host_context, int32_t tolerance,
-                     void* message_form) {
-  if (host_context == nullptr) return;
-  const HostContextView<> host(host_context);
-  if (const uint32_t window = host.HostInformation().Get(hi::kHostWindow);
-      window != 0) {
-    conversion_log_window_ = window;
-  }
-  const auto send_marker = [this](const char* marker) {
-    platform_.SendWindowMessage(conversion_log_window_, kProgressMessage, 0,
-                                marker);
-  };
-  send_marker(kMarkerStart);
-  try {
-    const auto information = host.HostInformation();
-    if (remembered_host_build_.value_or(0) == 0 &&
-        information.Get(hi::kLanguageValid) == hi::kLanguageValidMarker) {
-      RememberHostBuild(information.Get(hi::kHostBuild));
-    }
-    uint8_t* const settings_bytes =
-        SettingsRecordOf(platform_, host, HostLanguageIndex(host));
-    if (settings_bytes != nullptr) {
-      if (StringFieldText(editor_information_copy_.data(),
-                          editor_information::kPluginName.kOffset)
-              .empty()) {
-        // No start-up yet: the conversion needs its values and hooks.
-        std::vector<uint8_t> information_record(TEditorInformation::kSize);
-        EditorInformation(information_record.data());
-        ClearEditorInformation(information_record.data());
-      }
-      auto* const* form_variable =
-          static_cast<TovaluMessageForm* const*>(message_form);
-      TovaluMessageForm* form =
-          form_variable != nullptr ? *form_variable : nullptr;
-      ConversionHost io{
-          platform_, working_folders_, send_marker,
-          [this](HostContextView<> h) {
-            const auto load = hooks_.LoadSatHook;  // the load re-installs it
-            if (load) load(h.data(), -1);
-          },
-          [form](const std::string& text) { ShowInMessageForm(form, text); }};
-      ConvertSettings(host, SettingsRecordView<>(settings_bytes),
-                      remembered_host_build_.value_or(0), tolerance,
-                      ReadConversionSettings(editor_information_copy_.data()),
-                      io);
-    }
-  } catch (...) {
-    // What the steps wrote stays; the host still learns that the end came.
-  }
-  send_marker(kMarkerEnd);
 }
 
 }  // namespace tovalu

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "convert/conversion_texts.h"
 #include "convert/target_sets.h"
 #include "document/document_set.h"
 #include "document/satellite_store.h"

@@ -24,10 +24,6 @@ struct WorkingFolders;
 // Positions closer than this (unsigned 16-bit difference) are one satellite.
 inline constexpr int kPositionTolerance = 5;
 
-inline constexpr std::string_view kMissingSatellitesText =
-    "Not all satellites could be found. The remaining channels are put to "
-    "satellite ";
-
 // Copies the stored satellite set to the snapshot TempFolder + "TovaluSTC" +
 // `temp_file_number` + ".tmp", overwriting it; a failed copy is ignored.
 void SnapshotStoredSet(Platform& platform, const WorkingFolders& folders,

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "convert/conversion_texts.h"
 #include "convert/foreign_set_test_support.h"
 #include "editorinfo/working_folders.h"
 #include "gtest/gtest.h"

@@ -2,8 +2,8 @@
 // foreign groupings, option by option.
 #include <string>
 
-#include "convert/conversion_test_fixture.h"
-#include "convert/host_fields.h"
+#include "plugin/conversion_test_fixture.h"
+#include "records/table_records.h"
 
 namespace tovalu {
 namespace {
@@ -213,6 +213,7 @@ TEST_F(GroupingTest, WideRegionalsKeepTheDirectFormAndMoveUp) {
 }
 
 TEST_F(GroupingTest, DoubleMarkPassKeepsAtMost19999) {
+  LiftChannelBound();
   set_.settings().Channels().SetCount(0);
   for (int i = 0; i < 20000; ++i) set_.AddChannel("C", 1, 1);
   Convert(0x0200);
@@ -249,6 +250,7 @@ TEST_F(GroupingTest, AutomaticMode2SortsTvAndRadio) {
 }
 
 TEST_F(GroupingTest, AutomaticListsStopAtChannel8000) {
+  LiftChannelBound();
   conversion_.automatic_lists = 1;
   set_.settings().Channels().SetCount(0);
   for (int i = 0; i < 8001; ++i) set_.AddChannel("C", 1, 1);

@@ -1,13 +1,14 @@
 // The conversion from the host's foreign records to the result the host
 // reads back: phases, counts, markers and the Plugin's export.
-#include "convert/convert_procedure.h"
-
 #include <memory>
 
-#include "convert/conversion_test_fixture.h"
+#include "convert/conversion_settings.h"
+#include "convert/convert_procedure.h"
 #include "editorinfo/editor_information.h"
 #include "editorinfo/editor_information_layout.h"
+#include "hostrt/host_address.h"
 #include "hostrt/host_string_list.h"
+#include "plugin/conversion_test_fixture.h"
 #include "plugin/plugin.h"
 #include "support/le.h"
 
@@ -26,6 +27,7 @@ TEST_F(ConversionTest, EmptyListStillGetsNamesAndCounts) {
 }
 
 TEST_F(ConversionTest, ConvertsTheFullChannelCountOfARecentHost) {
+  LiftChannelBound();
   set_.AddSatellite("Astra", 192);
   const uint16_t t = set_.AddTransponder(1, 11000, 27500);
   for (int i = 0; i < 12000; ++i) set_.AddChannel("C", 1, t);
@@ -39,6 +41,7 @@ TEST_F(ConversionTest, ConvertsTheFullChannelCountOfARecentHost) {
 }
 
 TEST_F(ConversionTest, AnOldHostGivesOnlyItsOwnChannels) {
+  LiftChannelBound();
   set_.AddSatellite("Astra", 192);
   const uint16_t t = set_.AddTransponder(1, 11000, 27500);
   for (int i = 0; i < 12000; ++i) set_.AddChannel("C", 1, t);
@@ -107,23 +110,16 @@ TEST_F(ConversionTest, DropsFlaggedAndKeptTunedChannels) {
   EXPECT_EQ(set_.ChannelName(1), "A");
 }
 
-TEST_F(ConversionTest, ChannelsOnALostSatelliteGoToTheLastOne) {
+// The stored set keeps the foreign satellites; a channel on none lands on the
+// last one, which is no lost satellite and so no message.
+TEST_F(ConversionTest, ChannelsOnNoSatelliteGoToTheLastOne) {
   AddTwoSatellites();
   set_.AddChannel("On Astra", 1, 1);
-  set_.AddChannel("On Hotbird", 2, 2);
-  fresh_ = {{"Astra 19.2E", 193}, {"Eutelsat 7E", 70}};
+  set_.AddChannel("Nowhere", 0, 2);
   Convert(0);
-  EXPECT_EQ(form_texts_,
-            (std::vector<std::string>{
-                "Not all satellites could be found. The remaining channels "
-                "are put to satellite Eutelsat 7E"}));
+  EXPECT_TRUE(form_texts_.empty());
   EXPECT_EQ(set_.channel(1).Get(channel::kSatelliteIndex), 1);
   EXPECT_EQ(set_.channel(2).Get(channel::kSatelliteIndex), 2);
-  // The transponder of the lost satellite is dropped, the channel's own
-  // tuning makes a new one on its new satellite.
-  ASSERT_EQ(set_.settings().Transponders().Count(), 2);
-  EXPECT_EQ(set_.transponder(2).Get(transponder::kSatelliteIndex), 2);
-  EXPECT_EQ(set_.transponder(2).Get(transponder::kFrequency), 12000);
 }
 
 TEST_F(ConversionTest, RebuildSharesTransponderWithinTolerance) {
@@ -166,18 +162,9 @@ TEST_F(ConversionTest, ClearsWhatTheReceiverDoesNotUse) {
 // Through the plug-in: the markers reach the host's window.
 class PluginConvertTest : public ConversionTest {
  protected:
-  PluginConvertTest() : plugin_(platform_) {
-    plugin_.BaseVersion();
-    record_.resize(TEditorInformation::kSize);
-  }
-  ~PluginConvertTest() override {
-    if (record_[0] != 0 || record_[1] != 0) {
-      hostrt::FreeHostStringList(static_cast<TovaluStringList*>(
-          hostrt::ResolveHostAddress(LoadLe<uint32_t>(
-              record_.data() + editor_information::kCapabilityList.kOffset))));
-    }
-    ClearEditorInformation(record_.data());
-  }
+  // Each test starts the plug-in itself, or leaves it unstarted.
+  void SetUp() override {}
+
   std::vector<std::string> MarkersTo(uint32_t window) {
     std::vector<std::string> texts;
     for (const auto& m : platform_.window_messages) {
@@ -187,13 +174,10 @@ class PluginConvertTest : public ConversionTest {
     }
     return texts;
   }
-
-  Plugin plugin_;
-  std::vector<uint8_t> record_;
 };
 
 TEST_F(PluginConvertTest, SendsTheMarkersInOrderToTheRememberedWindow) {
-  plugin_.EditorInformation(record_.data());
+  StartUp();
   AddTwoSatellites();
   set_.AddChannel("A", 1, 1);
   set_.host().HostInformation().Set(host_information::kHostWindow, 0x1234);
@@ -212,7 +196,7 @@ TEST_F(PluginConvertTest, SendsTheMarkersInOrderToTheRememberedWindow) {
 }
 
 TEST_F(PluginConvertTest, WithoutSettingsRecordOnlyStartAndEnd) {
-  plugin_.EditorInformation(record_.data());
+  StartUp();
   set_.host().HostInformation().Set(host_information::kSettingsPointer, 0);
   set_.host().HostInformation().Set(host_information::kHostWindow, 7);
   set_.host().Channels().SetCount(3);
@@ -231,6 +215,38 @@ TEST_F(PluginConvertTest, RunsTheStartUpItselfWhenTheHostDidNot) {
   EXPECT_EQ(set_.host().Channels().Count(), 4500);
   EXPECT_FALSE(plugin_.editor_information_copy().view().Get(
                    editor_information::kCapabilityList) == 0);
+}
+
+std::vector<int> Members(const CodeSet& set) {
+  std::vector<int> members;
+  for (int v = 0; v < 256; ++v) {
+    if (set.test(v)) members.push_back(v);
+  }
+  return members;
+}
+
+// The sets come from the lines the start-up gives the host.
+TEST(ReadConversionSettings, TakesTheSetsFromTheCapabilityLines) {
+  FakePlatform platform;
+  Plugin plugin(platform);
+  plugin.BaseVersion();
+  std::vector<uint8_t> record(TEditorInformation::kSize);
+  plugin.EditorInformation(record.data());
+
+  const ConversionSettings settings =
+      ReadConversionSettings(plugin.editor_information_copy().data());
+  EXPECT_EQ(Members(settings.sets.service_types),
+            (std::vector<int>{1, 2, 25, 254, 255}));
+  EXPECT_EQ(Members(settings.sets.delivery_systems), (std::vector<int>{0, 9}));
+  EXPECT_FALSE(MapsS2ToS(settings));
+  EXPECT_EQ(settings.channel_bound, 4500);
+  EXPECT_EQ(settings.list_count_bound, 16);
+  EXPECT_EQ(settings.highest_free_slot, 254);
+
+  hostrt::FreeHostStringList(static_cast<TovaluStringList*>(
+      hostrt::ResolveHostAddress(LoadLe<uint32_t>(
+          record.data() + editor_information::kCapabilityList.kOffset))));
+  ClearEditorInformation(record.data());
 }
 
 }  // namespace
