@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "convert/host_fields.h"
-#include "convert/memberships.h"
 #include "document/channel_kinds.h"
 #include "records/fixed_text.h"
+#include "records/list_positions.h"
+#include "records/table_records.h"
 
 namespace tovalu {
 namespace {
@@ -182,7 +182,7 @@ void RenumberLists(SettingsRecordView<> settings,
   std::vector<std::vector<Member>> members(lists + 1);
   for (std::size_t n = 1; n <= count; ++n) {
     std::bitset<kFavouriteLists + 1> seen;
-    ForEachMembership(
+    ForEachListPosition(
         channels[n], form,
         [&](uint16_t list, uint16_t position, std::size_t place) {
           if (list < 1 || list > lists || seen.test(list)) return;
@@ -197,8 +197,8 @@ void RenumberLists(SettingsRecordView<> settings,
                        return a.position < b.position;
                      });
     for (std::size_t k = 0; k < in_list.size(); ++k) {
-      SetPositionAt(channels[in_list[k].channel], in_list[k].place,
-                    static_cast<uint16_t>(k + 1));
+      SetListPositionAt(channels[in_list[k].channel], in_list[k].place,
+                        static_cast<uint16_t>(k + 1));
     }
   }
   for (std::size_t n = 1; n <= count; ++n)

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "convert/memberships.h"
 #include "records/fixed_text.h"
+#include "records/list_positions.h"
 
 namespace tovalu {
 namespace {
@@ -24,7 +24,7 @@ std::vector<std::vector<Member>> MembersByList(const ChannelBackup& backup,
   std::vector<std::vector<Member>> members(lists + 1);
   for (std::size_t n = 1; n <= backup_count; ++n) {
     std::vector<bool> seen(lists + 1, false);
-    ForEachMembership(
+    ForEachListPosition(
         backup[n], form, [&](uint16_t list, uint16_t position, std::size_t) {
           if (list < 1 || list > lists || seen[list]) return;
           seen[list] = true;

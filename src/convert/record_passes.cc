@@ -1,6 +1,6 @@
 #include "convert/record_passes.h"
 
-#include "convert/host_fields.h"
+#include "records/plain_fields.h"
 
 namespace tovalu {
 namespace {

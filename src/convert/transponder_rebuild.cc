@@ -176,7 +176,7 @@ int32_t GenreBound(ConstSettingsRecordView settings,
   return std::max(bound, 1);
 }
 
-// Step 2 of the rebuild: the channel as the target keeps it.
+// The channel as the target keeps it, before it looks for its transponder.
 void CleanChannel(SettingsRecordView<> settings, std::size_t n,
                   const ConversionSettings& conversion, int32_t genre_bound) {
   const auto channels = settings.Channels();
