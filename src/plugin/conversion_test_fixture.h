@@ -13,15 +13,11 @@
 #include "convert/convert_procedure.h"
 #include "convert/foreign_set_test_support.h"
 #include "document/satellite_store.h"
-#include "editorinfo/editor_information.h"
-#include "editorinfo/editor_information_layout.h"
 #include "gtest/gtest.h"
-#include "hostrt/host_address.h"
-#include "hostrt/host_string_list.h"
 #include "platform/fake/fake_platform.h"
 #include "plugin/plugin.h"
 #include "records/list_positions.h"
-#include "support/le.h"
+#include "testing/in_process_host.h"
 
 namespace tovalu::testing_support {
 
@@ -46,7 +42,7 @@ class ConversionTest : public ::testing::Test {
   // ExportEditorInformation as the host calls it; the conversion then runs
   // on the values the plug-in gave the host.
   void StartUp() {
-    plugin_.EditorInformation(information_.data());
+    plugin_.EditorInformation(editor_.editor_information().data());
     conversion_ =
         ReadConversionSettings(plugin_.editor_information_copy().data());
   }
@@ -103,8 +99,10 @@ class ConversionTest : public ::testing::Test {
   }
 
   FakePlatform platform_;
-  Plugin plugin_;
-  std::vector<uint8_t> information_;  // the host's editor information record
+  // The editor that started the plug-in; the foreign set has records of its
+  // own.
+  InProcessHost editor_;
+  Plugin& plugin_;
   ForeignSet set_;
   ConversionSettings conversion_;
   std::vector<std::string> markers_;

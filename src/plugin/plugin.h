@@ -15,7 +15,7 @@
 #include "document/satellite_entries.h"
 #include "editorinfo/editor_information.h"
 #include "editorinfo/field_model.h"
-#include "editorinfo/hooks.h"
+#include "plugin/hooks.h"
 #include "editorinfo/list_limits.h"
 #include "editorinfo/receiver_buffer.h"
 #include "editorinfo/working_folders.h"
