@@ -128,8 +128,9 @@ void ConvertSettings(HostContextView<> host, SettingsRecordView<> settings,
   }
 
   try {
-    if (RebuildTransponders(settings, conversion, tolerance))
-      io.platform.ShowMessage(std::string(kPsk8Note));
+    const RebuildOutcome rebuilt =
+        RebuildTransponders(settings, conversion, tolerance);
+    if (rebuilt.labelled_psk8) io.platform.ShowMessage(std::string(kPsk8Note));
   } catch (...) {
     // The rebuild's failure leaves the channels it did not reach as they were.
   }

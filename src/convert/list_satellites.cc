@@ -96,8 +96,9 @@ void DuplicateListsOntoSatellites(SettingsRecordView<> settings,
         backup[duplicate_number].CopyFrom(backup[member.channel]);
         ClearListPositions(backup[duplicate_number]);
 
+        // A stale slot past the count holds no link to follow.
         const uint16_t t = source.Get(channel::kTransponderIndex);
-        if (!transponders.Contains(t)) continue;
+        if (!transponders.Holds(t)) continue;
         if (const uint16_t linked_copy =
                 transponders[t].Get(transponder::kFrequencyFraction);
             linked_copy != 0) {

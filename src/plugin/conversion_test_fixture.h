@@ -23,19 +23,9 @@ namespace tovalu::testing_support {
 
 class ConversionTest : public ::testing::Test {
  protected:
-  ConversionTest() : plugin_(platform_) {
-    plugin_.BaseVersion();
-    information_.resize(TEditorInformation::kSize);
-  }
-  ~ConversionTest() override {
-    const uint32_t list = LoadLe<uint32_t>(
-        information_.data() + editor_information::kCapabilityList.kOffset);
-    if (list != 0) {
-      hostrt::FreeHostStringList(
-          static_cast<TovaluStringList*>(hostrt::ResolveHostAddress(list)));
-    }
-    ClearEditorInformation(information_.data());
-  }
+  ConversionTest()
+      : editor_(platform_, InProcessHost::StartUp::kBaseVersionOnly),
+        plugin_(editor_.plugin()) {}
 
   void SetUp() override { StartUp(); }
 
