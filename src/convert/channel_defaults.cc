@@ -13,6 +13,10 @@ constexpr unsigned char kEmphasisOn = 134;
 constexpr unsigned char kEmphasisOff = 135;
 constexpr unsigned char kFirstPrintable = 32;
 
+// The leading bytes the record uses to mark Cyrillic, Arabic and Greek names;
+// they stay, so that the name keeps its script.
+bool IsScriptSelector(unsigned char byte) { return byte >= 1 && byte <= 3; }
+
 // Below this symbol rate (ksymbol/s) a channel gets the short Int76.
 constexpr uint16_t kFastSymbolRate = 10000;
 constexpr int32_t kInt76Slow = 6;
@@ -41,8 +45,10 @@ std::string ConvertChannelName(std::string_view name) {
     if (byte == kEmphasisOn || byte == kEmphasisOff) continue;
     result.push_back(c);
   }
-  if (result.size() >= 2 &&
-      static_cast<unsigned char>(result.front()) < kFirstPrintable) {
+  const auto first =
+      static_cast<unsigned char>(result.empty() ? 0 : result.front());
+  if (result.size() >= 2 && first < kFirstPrintable &&
+      !IsScriptSelector(first)) {
     result.erase(0, 1);
   }
   return result;

@@ -32,8 +32,8 @@ void DropChannels(SettingsRecordView<> settings, Drop drop) {
 
 // Drops each of the first 19999 channels whose own DeleteMark and the next
 // channel's are both 6942, and a channel at 20000: at most 19999 remain. The
-// last channel has no next one and stays.
-void DropDoubleMarked(SettingsRecordView<> settings);
+// last channel has no next one and stays. `numbers` follows the channels.
+void DropDoubleMarked(SettingsRecordView<> settings, BackupNumbers& numbers);
 
 // Orders channels 1 to min(ChannelCount, 20000) by SatelliteIndex, channels
 // on one satellite keeping their order; `backup` is the copy's source.

@@ -137,16 +137,17 @@ void ConvertSettings(HostContextView<> host, SettingsRecordView<> settings,
 
   NameFavouriteLists(settings, conversion, groupings);
   const std::size_t backed_up = channels.ClampedCount();
+  BackupNumbers backup_numbers = OwnBackupNumbers(backed_up);
   BackUpMemberships(settings, groupings, *backup);
   ListsFromGroups(settings, groupings, *backup);
   if (options.lists_move_up || options.lists_to_satellites) {
     if (options.lists_to_satellites) {
       DuplicateListsOntoSatellites(settings, conversion, groupings, rebase,
-                                   *backup, backed_up);
+                                   *backup, backed_up, backup_numbers);
     }
-    DropDoubleMarked(settings);
+    DropDoubleMarked(settings, backup_numbers);
   }
-  ProvidersFromGroups(settings, groupings, *backup);
+  ProvidersFromGroups(settings, groupings, *backup, backup_numbers);
   ClearMarkedMemberships(settings);
   BoundProviders(settings, conversion);
   ClearTransponderLinks(settings);

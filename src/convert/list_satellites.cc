@@ -46,8 +46,9 @@ void DuplicateListsOntoSatellites(SettingsRecordView<> settings,
                                   const ConversionSettings& conversion,
                                   const Groupings& groupings,
                                   const SatelliteRebase& rebase,
-                                  ChannelBackup& backup,
-                                  std::size_t backup_count) {
+                                  const ChannelBackup& backup,
+                                  std::size_t backup_count,
+                                  BackupNumbers& numbers) {
   const auto satellites = settings.Satellites();
   const auto channels = settings.Channels();
   const auto transponders = settings.Transponders();
@@ -93,8 +94,8 @@ void DuplicateListsOntoSatellites(SettingsRecordView<> settings,
         source.Set(channel::kDuplicateSource, 1);
         ClearListPositions(duplicate);
         duplicate.Set(channel::kDuplicateSource, 0);
-        backup[duplicate_number].CopyFrom(backup[member.channel]);
-        ClearListPositions(backup[duplicate_number]);
+        numbers.resize(duplicate_number + 1);
+        numbers[duplicate_number] = numbers[member.channel];
 
         // A stale slot past the count holds no link to follow.
         const uint16_t t = source.Get(channel::kTransponderIndex);

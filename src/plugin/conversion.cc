@@ -58,7 +58,15 @@ void Plugin::Convert(uint8_t* host_context, int32_t tolerance,
           platform_, working_folders_, send_marker,
           [this](HostContextView<> h) {
             const auto load = hooks_.LoadSatHook;  // the load re-installs it
-            if (load) load(h.data(), -1);
+            // The conversion keeps no entry the load makes for its channels.
+            const SatelliteEntries entries = satellite_entries_;
+            try {
+              if (load) load(h.data(), -1);
+            } catch (...) {
+              satellite_entries_ = entries;
+              throw;
+            }
+            satellite_entries_ = entries;
           },
           [form](const std::string& text) { ShowInMessageForm(form, text); }};
       ConvertSettings(host, SettingsRecordView<>(settings_bytes),
