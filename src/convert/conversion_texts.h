@@ -3,6 +3,8 @@
 #ifndef TOVALU_CONVERT_CONVERSION_TEXTS_H_
 #define TOVALU_CONVERT_CONVERSION_TEXTS_H_
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tovalu {
@@ -21,6 +23,21 @@ inline constexpr std::string_view kPsk8Note =
     "These DVB-S2 \r\n"
     "transponders are set to DVB-S2 8PSK. You have to correct them yourself "
     "if this is not correct";
+
+// What a conversion left out of the user's set, counted where it happened.
+struct ConversionLosses {
+  std::size_t channel_limit = 0;           // the receiver's channel bound
+  std::size_t channels_over_limit = 0;     // cut there
+  std::size_t channels_filtered = 0;       // service types or systems
+  std::size_t channels_marked = 0;         // marked by the set or an option
+  std::size_t transponders_filtered = 0;   // systems
+  std::size_t transponders_unmatched = 0;  // on satellites without a match
+  std::size_t channels_without_transponder = 0;  // the table was full
+};
+
+// One text with a line for each count that is not 0; empty when nothing was
+// left out. Shown in a message box.
+[[nodiscard]] std::string LossesMessage(const ConversionLosses& losses);
 
 }  // namespace tovalu
 

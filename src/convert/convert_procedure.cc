@@ -90,8 +90,9 @@ void ConvertSettings(HostContextView<> host, SettingsRecordView<> settings,
                    rebase);
   if (conversion.clear_satellite_use == 1) ClearSatelliteUse(settings);
 
+  ConversionLosses losses;
   const auto channels = settings.Channels();
-  DropChannels(settings, [&](std::size_t n) {
+  losses.channels_marked += DropChannels(settings, [&](std::size_t n) {
     return (channels[n].Get(channel::kDropFlags) & kDropFlag) != 0;
   });
   if (auto message = MissingSatellitesMessage(settings, old_satellites, rebase))
@@ -100,28 +101,40 @@ void ConvertSettings(HostContextView<> host, SettingsRecordView<> settings,
 
   io.send_marker(kMarkerRepointing);
   if (conversion.keep_tuned_channels == 0) {
-    DropChannels(settings, [&](std::size_t n) {
+    losses.channels_marked += DropChannels(settings, [&](std::size_t n) {
       return channels[n].Get(channel::kKeepTuning) != 0;
     });
   }
+  const uint16_t before_bound = channels.Count();
   channels.SetCount(static_cast<uint16_t>(
       std::clamp<int64_t>(conversion.channel_bound, 0, channels.Count())));
+  losses.channel_limit =
+      static_cast<std::size_t>(std::max<int32_t>(conversion.channel_bound, 0));
+  losses.channels_over_limit = before_bound - channels.Count();
+  const auto transponders = settings.Transponders();
+  const uint16_t before_repoint = transponders.Count();
   RepointToNewSatellites(settings, rebase);
+  losses.transponders_unmatched = before_repoint - transponders.Count();
 
   if (MapsS2ToS(conversion)) MapS2ToS(settings);
-  if (RunsServiceFilter(conversion.sets.service_types))
+  if (RunsServiceFilter(conversion.sets.service_types)) {
+    const uint16_t channels_before = channels.Count();
+    const uint16_t transponders_before = transponders.Count();
     FilterServiceTypes(settings);
+    losses.channels_filtered = channels_before - channels.Count();
+    losses.transponders_filtered = transponders_before - transponders.Count();
+  }
   NormaliseServiceTypes(settings, conversion.sets.service_types);
 
   io.send_marker(kMarkerChannelDrops);
   if (!options.keep_byte118) {
-    DropChannels(settings, [&](std::size_t n) {
+    losses.channels_marked += DropChannels(settings, [&](std::size_t n) {
       return channels[n].Get(channel::kByte118) != 0;
     });
   }
   const auto backup = std::make_unique<ChannelBackup>();
   if (options.drop_marked_and_sort) {
-    DropChannels(settings, [&](std::size_t n) {
+    losses.channels_marked += DropChannels(settings, [&](std::size_t n) {
       return channels[n].Get(channel::kDeleteMark) == kDeleteMark;
     });
     SortChannelsBySatellite(settings, *backup);
@@ -131,6 +144,7 @@ void ConvertSettings(HostContextView<> host, SettingsRecordView<> settings,
     const RebuildOutcome rebuilt =
         RebuildTransponders(settings, conversion, tolerance);
     if (rebuilt.labelled_psk8) io.platform.ShowMessage(std::string(kPsk8Note));
+    losses.channels_without_transponder = rebuilt.channels_without_transponder;
   } catch (...) {
     // The rebuild's failure leaves the channels it did not reach as they were.
   }
@@ -145,7 +159,9 @@ void ConvertSettings(HostContextView<> host, SettingsRecordView<> settings,
       DuplicateListsOntoSatellites(settings, conversion, groupings, rebase,
                                    *backup, backed_up, backup_numbers);
     }
+    const uint16_t before_double_marks = channels.Count();
     DropDoubleMarked(settings, backup_numbers);
+    losses.channels_marked += before_double_marks - channels.Count();
   }
   ProvidersFromGroups(settings, groupings, *backup, backup_numbers);
   ClearMarkedMemberships(settings);
@@ -164,6 +180,8 @@ void ConvertSettings(HostContextView<> host, SettingsRecordView<> settings,
   if (conversion.match_key == 0) SetTransponderKeysToOne(settings);
   ClearUnusedFields(settings);
   CopySettingsToHost(host, settings);
+  if (const std::string told = LossesMessage(losses); !told.empty())
+    io.platform.ShowMessage(told);
 }
 
 }  // namespace tovalu

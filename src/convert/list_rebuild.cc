@@ -70,24 +70,25 @@ void ListsFromGroups(SettingsRecordView<> settings, const Groupings& groupings,
     JoinGroupLists(settings, g, backup, channel::kRegionalGroup);
     GrowCount(lists, g.regional_names.size(), g.offset);
   }
-  if (!g.options.lists_move_up) return;
+  if (!g.options.lists_move_up && !g.KeepsOwnLists()) return;
   const auto channels = settings.Channels();
   for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
     const Channel c = channels[n];
     const auto block = backup[n].Bytes(channel::kListPositions);
     std::copy(block.begin(), block.end(),
               c.Bytes(channel::kListPositions).begin());
-    RaiseListNumbers(c, g.form(), g.offset);
+    RaiseListNumbers(c, g.form(), g.OwnListOffset());
   }
+  const uint16_t offset = g.OwnListOffset();
   if (g.wide_regionals) {
-    if (g.regional_names.size() + g.offset > lists.Count()) {
-      GrowCount(lists, g.regional_names.size(), g.offset);
+    if (g.regional_names.size() + offset > lists.Count()) {
+      GrowCount(lists, g.regional_names.size(), offset);
       const auto regionals = settings.Regionals();
       regionals.SetCount(static_cast<uint16_t>(std::min<std::size_t>(
-          g.regional_names.size() + g.offset, regionals.Capacity())));
+          g.regional_names.size() + offset, regionals.Capacity())));
     }
   } else {
-    GrowCount(lists, g.list_source_names.size(), g.offset);
+    GrowCount(lists, g.list_source_names.size(), offset);
   }
 }
 

@@ -1,6 +1,8 @@
 // The conversion from the host's foreign records to the result the host
 // reads back: phases, counts, markers and the Plugin's export.
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "convert/conversion_settings.h"
 #include "convert/convert_procedure.h"
@@ -247,6 +249,142 @@ TEST(ReadConversionSettings, TakesTheSetsFromTheCapabilityLines) {
       hostrt::ResolveHostAddress(LoadLe<uint32_t>(
           record.data() + editor_information::kCapabilityList.kOffset))));
   ClearEditorInformation(record.data());
+}
+
+// A stored set whose channels are terrestrial and cable: the load would give
+// the last foreign channel a "DVB-T" or "DVB-C" entry of its own.
+constexpr char kTerrestrialStoredSet[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+    "<TDocument>\r\n"
+    "  <items>\r\n"
+    "        <config type=\"terrestrial\">\r\n"
+    "        <config type=\"cable\">\r\n"
+    "  </items>\r\n"
+    "</TDocument>\r\n";
+
+TEST_F(ConversionTest, TheStoredSetsLoadMovesNoForeignChannel) {
+  StoreSatelliteSet(kTerrestrialStoredSet);
+  set_.AddSatellite("Hot Bird 13.0E", 130);
+  const uint16_t t = set_.AddTransponder(1, 11766, 27500);
+  set_.AddChannel("Rai 1", 1, t);
+  set_.AddChannel("Rai 2", 1, t);
+  Convert(0);
+  EXPECT_EQ(set_.settings().Satellites().Count(), 1);
+  EXPECT_EQ(ReadFixedText(set_.satellite(1).Bytes(satellite::kName)),
+            "Hot Bird 13.0E");
+  EXPECT_EQ(set_.channel(2).Get(channel::kSatelliteIndex), 1);
+  EXPECT_EQ(set_.host().Satellites().Count(), 1);
+}
+
+// 0.8W and 1.0W lie closer than the tolerance; each keeps its channels.
+TEST_F(ConversionTest, CloseSatellitesKeepTheirChannels) {
+  set_.AddSatellite("Thor 0.8W", -8);
+  set_.AddSatellite("Intelsat 1.0W", -10);
+  set_.AddTransponder(1, 10872, 25000);
+  set_.AddTransponder(2, 11015, 30000);
+  set_.AddChannel("On Thor", 1, 1);
+  set_.AddChannel("On Intelsat", 2, 2);
+  Convert(0);
+  EXPECT_EQ(set_.channel(1).Get(channel::kSatelliteIndex), 1);
+  EXPECT_EQ(set_.channel(2).Get(channel::kSatelliteIndex), 2);
+}
+
+// Internet links have no transponder: they keep their system, URL number,
+// title and lists through every option.
+TEST_F(ConversionTest, InternetLinksKeepTheirSystemUrlAndLists) {
+  for (const int32_t option : {0x0000, 0x0001, 0x0004, 0x0010, 0x0020, 0x0040,
+                               0x0080, 0x0200, 0x0400}) {
+    SCOPED_TRACE(option);
+    set_.settings().Channels().SetCount(0);
+    set_.settings().Satellites().SetCount(0);
+    set_.settings().Transponders().SetCount(0);
+    AddTwoSatellites();
+    set_.AddChannel("Das Erste", 1, 1);
+    const uint16_t link = set_.AddChannel("Web Radio", 1, 0);
+    set_.channel(link).Set(channel::kDeliverySystem, 12);
+    set_.channel(link).Set(channel::kServiceId, 2);
+    Join(link, 1, 1);
+    Convert(option);
+    // Lists to satellites adds a duplicate of the link at the end.
+    ASSERT_GE(set_.settings().Channels().Count(), 2);
+    const std::size_t n = set_.ChannelName(1) == "Web Radio" ? 1 : 2;
+    const ConstChannel c = set_.channel(n);
+    EXPECT_EQ(c.Get(channel::kDeliverySystem), 12);
+    EXPECT_EQ(c.Get(channel::kServiceId), 2);
+    EXPECT_EQ(c.Get(channel::kTransponderIndex), 0);
+    if (option == 0) {
+      EXPECT_EQ(PositionIn(static_cast<uint16_t>(n), 1), 1);
+    }
+  }
+}
+
+// What the conversion leaves out is told in one message with counts.
+TEST_F(ConversionTest, TellsWhatItLeftOut) {
+  struct Case {
+    const char* what;
+    std::function<void(testing_support::ForeignSet&)> make;
+    std::string line;  // "" : no message
+  } const cases[] = {
+      {"nothing", [](testing_support::ForeignSet&) {}, ""},
+      {"the channel limit",
+       [](testing_support::ForeignSet& set) {
+         for (int i = 0; i < 4501; ++i) set.AddChannel("C", 1, 1);
+       },
+       "- 2 channels above the receiver's limit of 4500 channels"},
+      {"a dropped mark",
+       [](testing_support::ForeignSet& set) {
+         set.channel(set.AddChannel("Gone", 1, 1)).Set(channel::kDropFlags, 2);
+       },
+       "- 1 channel marked to be left out by the settings or the conversion "
+       "options"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform_.messages.clear();
+    set_.settings().Providers().SetCount(0);
+    set_.settings().Channels().SetCount(0);
+    set_.settings().Satellites().SetCount(0);
+    set_.settings().Transponders().SetCount(0);
+    AddTwoSatellites();
+    set_.AddChannel("Kept", 1, 1);
+    c.make(set_);
+    Convert(0);
+    if (c.line.empty()) {
+      EXPECT_TRUE(platform_.messages.empty());
+      continue;
+    }
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(
+        platform_.messages[0],
+        "The conversion left out what the receiver cannot take:\r\n" + c.line);
+  }
+}
+
+// The double-mark pass drops a channel; the providers made from the lists
+// still come from each channel's own lists.
+TEST_F(ConversionTest, ProvidersFollowTheirChannelsPastTheDoubleMarkPass) {
+  AddTwoSatellites();
+  set_.settings().FavouriteLists().SetCount(3);
+  for (uint16_t k = 1; k <= 3; ++k) {
+    StoreFixedText(
+        "List " + std::to_string(k),
+        set_.settings().FavouriteLists()[k].Bytes(favourite_list::kName));
+  }
+  // Two marker channels marked for removal: the first of them goes.
+  const uint16_t a = set_.AddChannel("Marker A", 1, 1, 254);
+  const uint16_t b = set_.AddChannel("Marker B", 1, 1, 254);
+  set_.channel(a).Set(channel::kDeleteMark, 6942);
+  set_.channel(b).Set(channel::kDeleteMark, 6942);
+  const uint16_t in2 = set_.AddChannel("In list 2", 1, 1);
+  const uint16_t in3 = set_.AddChannel("In list 3", 1, 1);
+  Join(a, 1, 1);
+  Join(in2, 2, 1);
+  Join(in3, 3, 1);
+  Convert(0x0220);
+  ASSERT_EQ(set_.settings().Channels().Count(), 3);
+  EXPECT_EQ(set_.ChannelName(2), "In list 2");
+  EXPECT_EQ(set_.channel(2).Get(channel::kProviderIndex), 3);
+  EXPECT_EQ(set_.channel(3).Get(channel::kProviderIndex), 4);
 }
 
 }  // namespace

@@ -102,8 +102,9 @@ TEST_F(GroupingTest, Option0020ListsBecomeProviders) {
   EXPECT_EQ(set_.channel(1).Get(channel::kProviderIndex), 3);
   EXPECT_EQ(set_.channel(2).Get(channel::kProviderIndex), 2);  // first list
   EXPECT_EQ(set_.channel(3).Get(channel::kProviderIndex), 0);
-  // Memberships are not kept unless an option rebuilds them.
-  EXPECT_EQ(PositionIn(1, 2), 0);
+  // No option fills the lists from other groups: the channels keep theirs.
+  EXPECT_EQ(PositionIn(1, 2), 1);
+  EXPECT_EQ(PositionIn(2, 1), 1);  // its only member, renumbered
 }
 
 TEST_F(GroupingTest, Option0030RegionalProvidersComeLast) {
