@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -22,6 +23,8 @@ constexpr std::string_view kName = "name";
 constexpr std::string_view kTvName = "tv_name";
 constexpr std::string_view kRadioName = "radio_name";
 constexpr std::string_view kLists = "lists";
+constexpr std::string_view kUrl = "url";
+constexpr uint8_t kInternetLink = 12;
 constexpr char kListSeparator = '\xFF';
 
 // Numbered texts of the records, for the JSON.
@@ -137,6 +140,7 @@ EntryTable EntriesOf(TableView table, std::size_t limit) {
 struct EntryTexts {
   std::string name, tv_name, radio_name;
   bool halves = false;
+  std::optional<std::string> url;
 };
 
 // One table of the JSON form: its key, its integer fields, its entries, the
@@ -148,14 +152,16 @@ struct TableForm {
   EntryTable (*entries)(SettingsRecordView<> settings);
   bool (*take)(std::string_view key, const Json& value, uint8_t* record,
                const EntryPath& at, EntryTexts& texts);
-  void (*finish)(uint8_t* record, const EntryTexts& texts, const EntryPath& at);
+  void (*finish)(uint8_t* record, const EntryTexts& texts, const EntryPath& at,
+                 std::vector<std::string>* urls);
 };
 
 bool TakeNothing(std::string_view, const Json&, uint8_t*, const EntryPath&,
                  EntryTexts&) {
   return false;
 }
-void FinishNothing(uint8_t*, const EntryTexts&, const EntryPath&) {}
+void FinishNothing(uint8_t*, const EntryTexts&, const EntryPath&,
+                   std::vector<std::string>*) {}
 
 // A name under "name", stored into the entry's name field.
 template <auto kNameField>
@@ -171,6 +177,10 @@ bool TakeChannelKey(std::string_view key, const Json& value, uint8_t* record,
                     const EntryPath& at, EntryTexts& texts) {
   if (key == kLists) {
     TakeChannelLists(value, Channel(record), at);
+    return true;
+  }
+  if (key == kUrl) {
+    texts.url = StringOf(value, key, at);
     return true;
   }
   return TakeName<channel::kName>(key, value, record, at, texts);
@@ -192,8 +202,22 @@ bool TakeListNames(std::string_view key, const Json& value, uint8_t*,
   return true;
 }
 
+// The link's URL at its ServiceId in the URL list.
+void StoreUrl(uint8_t* record, const EntryTexts& texts, const EntryPath&,
+              std::vector<std::string>* urls) {
+  if (!texts.url || urls == nullptr) return;
+  const Channel c(record);
+  std::size_t number = c.Get(channel::kServiceId);
+  if (number == 0) {
+    number = urls->size() + 1;
+    c.Set(channel::kServiceId, static_cast<uint16_t>(number));
+  }
+  if (urls->size() < number) urls->resize(number);
+  (*urls)[number - 1] = *texts.url;
+}
+
 void StoreListName(uint8_t* record, const EntryTexts& texts,
-                   const EntryPath& at) {
+                   const EntryPath& at, std::vector<std::string>*) {
   if (texts.halves && !texts.name.empty())
     at.Fail(kName, "goes with neither tv_name nor radio_name");
   StoreFixedText(texts.halves
@@ -218,7 +242,7 @@ const TableForm kTableForms[] = {
      [](SettingsRecordView<> s) {
        return EntriesOf(s.Channels(), s.Channels().Capacity());
      },
-     TakeChannelKey, FinishNothing},
+     TakeChannelKey, StoreUrl},
     {"favourite_lists", kFavouriteListFields,
      [](SettingsRecordView<> s) {
        return EntriesOf(s.FavouriteLists(), s.FavouriteLists().Capacity());
@@ -243,7 +267,7 @@ const TableForm kTableForms[] = {
 // Fills the entries of one table from its array; a missing array leaves the
 // table empty.
 void TakeTable(const Json& json, const TableForm& form,
-               SettingsRecordView<> settings) {
+               SettingsRecordView<> settings, std::vector<std::string>* urls) {
   const EntryTable table = form.entries(settings);
   table.set_count(0);
   const auto found = json.find(std::string(form.key));
@@ -269,13 +293,14 @@ void TakeTable(const Json& json, const TableForm& form,
         at.Fail(k, "is no field of this table");
       }
     }
-    form.finish(record, texts, at);
+    form.finish(record, texts, at, urls);
   }
 }
 
 }  // namespace
 
-OrderedJson RecordsToJson(ConstSettingsRecordView settings) {
+OrderedJson RecordsToJson(ConstSettingsRecordView settings,
+                          const std::vector<std::string>& urls) {
   OrderedJson json = OrderedJson::object();
 
   auto& satellites = json["satellites"] = OrderedJson::array();
@@ -302,6 +327,11 @@ OrderedJson RecordsToJson(ConstSettingsRecordView settings) {
     const ConstChannel c = channel_table[n];
     OrderedJson entry = {{kName, TextOf(c.Bytes(channel::kName))}};
     PutFields(c.data(), kChannelFields, entry);
+    if (const uint16_t url = c.Get(channel::kServiceId);
+        c.Get(channel::kDeliverySystem) == kInternetLink && url >= 1 &&
+        url <= urls.size()) {
+      entry[std::string(kUrl)] = Utf8FromText(urls[url - 1]);
+    }
     OrderedJson lists = OrderedJson::object();
     for (uint16_t list = 1; list <= kHighestFavouriteList; ++list) {
       if (const uint16_t position =
@@ -344,14 +374,17 @@ OrderedJson RecordsToJson(ConstSettingsRecordView settings) {
   return json;
 }
 
-void RecordsFromJson(const Json& json, SettingsRecordView<> settings) {
+void RecordsFromJson(const Json& json, SettingsRecordView<> settings,
+                     std::vector<std::string>* urls) {
   if (!json.is_object()) throw JsonFormError("the JSON form is no object");
   for (const auto& [key, value] : json.items()) {
     if (std::none_of(std::begin(kTableForms), std::end(kTableForms),
                      [&](const TableForm& form) { return form.key == key; }))
       throw JsonFormError(key + ": is no table of the records");
   }
-  for (const TableForm& form : kTableForms) TakeTable(json, form, settings);
+  if (urls != nullptr) urls->clear();
+  for (const TableForm& form : kTableForms)
+    TakeTable(json, form, settings, urls);
 }
 
 }  // namespace tovalu::host

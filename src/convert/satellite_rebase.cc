@@ -9,6 +9,7 @@
 #include "convert/target_sets.h"
 #include "document/document_set.h"
 #include "document/satellite_store.h"
+#include "document/value_codes.h"
 #include "editorinfo/working_folders.h"
 #include "platform/platform.h"
 #include "records/delivery_systems.h"
@@ -256,6 +257,8 @@ void RepointToNewSatellites(SettingsRecordView<> settings,
   for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
     const Channel c = channels[n];
     if (c.Get(channel::kServiceType) >= kTvMarkerType) continue;
+    // An internet link is on no satellite and stays so.
+    if (c.Get(channel::kDeliverySystem) == kInternetLinkSystem) continue;
     uint16_t satellite = c.Get(channel::kSatelliteIndex);
     if (satellite >= 1 && satellite <= kMappedSatellites)
       satellite = rebase.map[satellite];

@@ -300,7 +300,7 @@ TEST_F(ConversionTest, InternetLinksKeepTheirSystemUrlAndLists) {
     set_.settings().Transponders().SetCount(0);
     AddTwoSatellites();
     set_.AddChannel("Das Erste", 1, 1);
-    const uint16_t link = set_.AddChannel("Web Radio", 1, 0);
+    const uint16_t link = set_.AddChannel("Web Radio", 0, 0);
     set_.channel(link).Set(channel::kDeliverySystem, 12);
     set_.channel(link).Set(channel::kServiceId, 2);
     Join(link, 1, 1);
@@ -312,6 +312,7 @@ TEST_F(ConversionTest, InternetLinksKeepTheirSystemUrlAndLists) {
     EXPECT_EQ(c.Get(channel::kDeliverySystem), 12);
     EXPECT_EQ(c.Get(channel::kServiceId), 2);
     EXPECT_EQ(c.Get(channel::kTransponderIndex), 0);
+    EXPECT_EQ(c.Get(channel::kSatelliteIndex), 0);
     if (option == 0) {
       EXPECT_EQ(PositionIn(static_cast<uint16_t>(n), 1), 1);
     }
