@@ -7,7 +7,9 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "gtest/gtest.h"
 
@@ -102,6 +104,83 @@ TEST_F(StcJsonTest, ConvertMakesASetThatOpens) {
   EXPECT_NE(summary.out.find("transponders:    2\n"), std::string::npos)
       << summary.out;
   EXPECT_NE(summary.out.find("list 1: TV \"ARD\""), std::string::npos);
+}
+
+// Links keep their URLs through the JSON form without a base set.
+TEST_F(StcJsonTest, ImportKeepsTheLinksUrls) {
+  const nlohmann::json printed = OpenJson(kFixtures / "links" / "set.tvtpp");
+  std::ofstream(folder_ / "set.json") << printed.dump();
+  ASSERT_EQ(Stc("import " + (folder_ / "set.json").string() + " --out " +
+                Out("again.tvtpp"))
+                .status,
+            0);
+  const nlohmann::json again = OpenJson(Out("again.tvtpp"));
+  std::vector<std::string> urls, urls_again;
+  for (const auto& c : printed["channels"])
+    if (c.contains("url")) urls.push_back(c["url"]);
+  for (const auto& c : again["channels"])
+    if (c.contains("url")) urls_again.push_back(c["url"]);
+  EXPECT_EQ(urls.size(), 3u);
+  EXPECT_EQ(urls_again, urls);
+}
+
+// A save that writes nothing, or a satellite set that cannot be stored, ends
+// the run with its reason and a non-zero status.
+TEST_F(StcJsonTest, FailedOutputsExitWithTheReason) {
+  std::ofstream(folder_ / "set.json")
+      << OpenJson(kFixtures / "satellite" / "set.tvtpp").dump();
+  const std::string json = (folder_ / "set.json").string();
+  const std::string nowhere = (folder_ / "missing" / "x.tvtpp").string();
+  for (const std::string& command : {"import " + json + " --out " + nowhere,
+                                     "convert " + json + " --out " + nowhere}) {
+    SCOPED_TRACE(command);
+    const Run run = Stc(command);
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.err.find(".tvtpp"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("saved"), std::string::npos);
+  }
+  fs::remove_all(folder_ / "data");  // no folder to store the set in
+  const Run run =
+      Stc("convert " + json + " --out " + Out("c.tvtpp") + " --satellites " +
+          (kFixtures / "satellite" / "set.tvtpp").string());
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.err.find("could not be stored as the satellite set"),
+            std::string::npos)
+      << run.err;
+  EXPECT_FALSE(fs::exists(Out("c.tvtpp")));
+}
+
+// Converting our own set with options 0 gives back its channels: names,
+// URLs, frequencies, satellites and lists.
+TEST_F(StcJsonTest, ConvertingOurOwnSetKeepsItsChannels) {
+  for (const char* fixture :
+       {"links", "names", "satellite", "terrestrial_cable"}) {
+    SCOPED_TRACE(fixture);
+    const fs::path set = kFixtures / fixture / "set.tvtpp";
+    const nlohmann::json printed = OpenJson(set);
+    std::ofstream(folder_ / "set.json") << printed.dump();
+    const Run run = Stc("convert " + (folder_ / "set.json").string() +
+                        " --options 0 --satellites " + set.string() +
+                        " --out " + Out("c.tvtpp"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json converted = OpenJson(Out("c.tvtpp"));
+    const auto facts = [](const nlohmann::json& form) {
+      std::multiset<std::string> all;
+      for (const auto& c : form["channels"]) {
+        const std::size_t s = c.value("satellite", 0);
+        all.insert(nlohmann::json::array(
+                       {c.value("name", ""), c.value("url", ""),
+                        c.value("frequency", 0),
+                        s >= 1 && s <= form["satellites"].size()
+                            ? form["satellites"][s - 1].value("name", "")
+                            : "",
+                        c.value("lists", nlohmann::json::object())})
+                       .dump());
+      }
+      return all;
+    };
+    EXPECT_EQ(facts(converted), facts(printed));
+  }
 }
 
 TEST_F(StcJsonTest, JsonErrorsNameTheEntryAndField) {

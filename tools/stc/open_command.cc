@@ -27,7 +27,7 @@ constexpr int32_t kWorkCopy = 1;
 struct OpenOptions {
   std::string set;
   bool channels = false;
-  bool json = false;  // the records' JSON form instead of the summary
+  bool json = false;          // the records' JSON form instead of the summary
   std::string settings_dump;  // empty: none
   std::string host_dump;
 };
@@ -125,10 +125,10 @@ bool HandleOpen(host::HostSession& session, int argument_count,
   }
   const ConstSettingsRecordView settings(session.settings_record().data());
   if (options.json) {
-    std::printf("%s\n", host::RecordsToJson(settings)
-                             .dump(2, ' ', false,
-                                   nlohmann::json::error_handler_t::replace)
-                             .c_str());
+    std::printf("%s\n", host::RecordsToJson(settings, session.UrlLines())
+                            .dump(2, ' ', false,
+                                  nlohmann::json::error_handler_t::replace)
+                            .c_str());
   } else {
     PrintSummary(stdout, options.set, settings);
   }
