@@ -4,13 +4,13 @@
 
 #include "editorinfo/list_limits.h"
 #include "platform/fake/fake_platform.h"
-#include "plugin/test_host.h"
+#include "testing/fake_host.h"
 #include "plugin/host_build.h"
 
 namespace tovalu {
 namespace {
 
-using testing_support::TestHost;
+using testing_support::FakeHost;
 
 constexpr char kWorkCopy[] = "/tmp/Tovalu/TovaluSTC7.tmp";
 
@@ -27,7 +27,7 @@ class SaveToFileTest : public testing::Test {
     return host_.plugin().module_objects()->document_log.bytes();
   }
 
-  TestHost host_;
+  FakeHost host_;
 };
 
 TEST_F(SaveToFileTest, LeavesTheRegroupedChannelsInTheRecordOnly) {
@@ -138,7 +138,7 @@ TEST_F(SaveToFileTest, AFileThatCannotBeWrittenIsReported) {
 TEST_F(SaveToFileTest, SatelliteStoreHoldsTheTvDocumentOfTheFirstChannel) {
   ASSERT_TRUE(host_.OpenFixture("terrestrial_cable"));
   const std::vector<uint8_t> settings_before = SettingsBytes();
-  host_.plugin().SaveSat(host_.host_bytes().data(), TestHost::kWorkCopy);
+  host_.plugin().SaveSat(host_.host_bytes().data(), FakeHost::kWorkCopy);
   const std::string stored = host_.File(StoredSet());
   EXPECT_NE(stored.find("<config type=\"terrestrial\">"), std::string::npos);
   EXPECT_EQ(stored.find("<tvService id=\"1\""), std::string::npos);
@@ -216,7 +216,7 @@ TEST_F(SaveToFileTest, TheDeclarationComesFromTheOpen) {
   host_.Save("/out/X.tvtpp");
   EXPECT_TRUE(host_.File("/out/X.tvtpp").starts_with(declaration + "\r\n"));
   // Without an open the work copy serves as before.
-  TestHost other;
+  FakeHost other;
   other.platform().files[kWorkCopy] = "<?xml version=\"9.9\"?>\r\n";
   other.platform().AddFolderChain("/out");
   other.Save("/out/Y.tvtpp");
