@@ -9,16 +9,21 @@
 
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
+#include "testing/fixture_files.h"
 #include "testing/stc_runner.h"
 
 namespace tovalu {
 namespace {
 
+using testing_support::ReadFileBytes;
+using testing_support::StcRun;
+using testing_support::StcRunner;
+
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
 
-const fs::path kFixtures = StcRunner::FixturesPath();
+const fs::path kFixtures = StcRunner::FixturesFolder();
 
 class StcCommandLineTest : public testing::Test {
  protected:

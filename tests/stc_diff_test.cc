@@ -6,10 +6,15 @@
 #include <string>
 
 #include "gtest/gtest.h"
+#include "testing/fixture_files.h"
 #include "testing/stc_runner.h"
 
 namespace tovalu {
 namespace {
+
+using testing_support::ReadFileBytes;
+using testing_support::StcRun;
+using testing_support::StcRunner;
 
 namespace fs = std::filesystem;
 
@@ -43,7 +48,7 @@ class StcDiffTest : public testing::Test {
                     fs::path(copy).replace_extension(extension));
     }
     std::ofstream(copy, std::ios::binary)
-        << change(StcRunner::ReadFile(kSample));
+        << change(ReadFileBytes(kSample));
     return copy;
   }
 

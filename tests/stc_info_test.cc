@@ -13,10 +13,15 @@
 #include "platform/fake/fake_platform.h"
 #include "plugin/plugin.h"
 #include "support/le.h"
+#include "testing/fixture_files.h"
 #include "testing/stc_runner.h"
 
 namespace tovalu {
 namespace {
+
+using testing_support::ReadFileBytes;
+using testing_support::StcRun;
+using testing_support::StcRunner;
 
 class StcInfoTest : public testing::Test {
  protected:
@@ -30,8 +35,8 @@ class StcInfoTest : public testing::Test {
     const StcRun run = stc_.Run(options);
     EXPECT_EQ(run.status, 0) << run.err;
     printed_ = run.out;
-    return {StcRunner::ReadFile(dump / "record.bin"),
-            StcRunner::ReadFile(dump / "strings.txt")};
+    return {ReadFileBytes(dump / "record.bin"),
+            ReadFileBytes(dump / "strings.txt")};
   }
 
   // What the plug-in's start-up gives in process, masked as stc dumps it.

@@ -6,14 +6,19 @@
 #include <string>
 
 #include "gtest/gtest.h"
+#include "testing/fixture_files.h"
 #include "testing/stc_runner.h"
 
 namespace tovalu {
 namespace {
 
+using testing_support::ReadFileBytes;
+using testing_support::StcRun;
+using testing_support::StcRunner;
+
 namespace fs = std::filesystem;
 
-const fs::path kFixtures = StcRunner::FixturesPath();
+const fs::path kFixtures = StcRunner::FixturesFolder();
 
 class StcJsonTest : public testing::Test {
  protected:

@@ -16,14 +16,19 @@
 #include "platform/fake/fake_platform.h"
 #include "plugin/plugin.h"
 #include "records/settings_layout.h"
+#include "testing/fixture_files.h"
 #include "testing/stc_runner.h"
 
 namespace tovalu {
 namespace {
 
+using testing_support::ReadFileBytes;
+using testing_support::StcRun;
+using testing_support::StcRunner;
+
 namespace fs = std::filesystem;
 
-const fs::path kFixtures = StcRunner::FixturesPath();
+const fs::path kFixtures = StcRunner::FixturesFolder();
 const fs::path kSample = StcRunner::SamplePath();
 
 class StcOpenTest : public testing::Test {
@@ -96,7 +101,7 @@ std::pair<std::string, std::string> InProcessRecords(const fs::path& set) {
     fs::path file = set;
     file.replace_extension(extension);
     if (fs::exists(file))
-      platform.files["/set" + std::string(extension)] = StcRunner::ReadFile(file);
+      platform.files["/set" + std::string(extension)] = ReadFileBytes(file);
   }
   Plugin plugin(platform);
   plugin.BaseVersion();
@@ -138,8 +143,8 @@ TEST_F(StcOpenTest, DumpsTheRecordsAsTheHostHoldsThem) {
                           (folder_ / "settings.bin").string(), "--dump-host",
                           (folder_ / "host.bin").string()});
   ASSERT_EQ(run.status, 0) << run.err;
-  const std::string host = StcRunner::ReadFile(folder_ / "host.bin");
-  const std::string settings = StcRunner::ReadFile(folder_ / "settings.bin");
+  const std::string host = ReadFileBytes(folder_ / "host.bin");
+  const std::string settings = ReadFileBytes(folder_ / "settings.bin");
   ASSERT_EQ(host.size(), HostContext::kSize);
   ASSERT_EQ(settings.size(), SettingsRecord::kSize);
   const auto [expected_host, expected_settings] = InProcessRecords(kSample);

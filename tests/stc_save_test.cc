@@ -4,10 +4,15 @@
 #include <string>
 
 #include "gtest/gtest.h"
+#include "testing/fixture_files.h"
 #include "testing/stc_runner.h"
 
 namespace tovalu {
 namespace {
+
+using testing_support::ReadFileBytes;
+using testing_support::StcRun;
+using testing_support::StcRunner;
 
 namespace fs = std::filesystem;
 
@@ -42,8 +47,8 @@ TEST_F(StcSaveTest, SavesTheSampleAndTheSavedSetAgainUnchanged) {
   for (const char* extension : {".tvtpp", ".rdtpp", ".lktpp"}) {
     SCOPED_TRACE(extension);
     const std::string name = std::string("Set") + extension;
-    EXPECT_EQ(StcRunner::ReadFile(folder_ / "second" / name),
-              StcRunner::ReadFile(folder_ / "first" / name));
+    EXPECT_EQ(ReadFileBytes(folder_ / "second" / name),
+              ReadFileBytes(folder_ / "first" / name));
   }
 }
 

@@ -6,17 +6,22 @@
 
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
+#include "testing/fixture_files.h"
 #include "testing/stc_runner.h"
 
 namespace tovalu {
 namespace {
 
+using testing_support::ReadFileBytes;
+using testing_support::StcRun;
+using testing_support::StcRunner;
+
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-const fs::path kFixtures = StcRunner::FixturesPath();
+const fs::path kFixtures = StcRunner::FixturesFolder();
 
-std::string ReadAll(const fs::path& path) { return StcRunner::ReadFile(path); }
+std::string ReadAll(const fs::path& path) { return ReadFileBytes(path); }
 
 // A user's home, data and temp folders of their own, and two sticks.
 class StcTransferTest : public testing::Test {

@@ -1,18 +1,18 @@
 #include "testing/stc_runner.h"
 
+#include "testing/fixture_files.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 extern char** environ;
 
-namespace tovalu {
+namespace tovalu::testing_support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -99,23 +99,18 @@ StcRun StcRunner::RunProgram(
   }
   StcRun run;
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = ReadFile(out);
-  run.err = ReadFile(err);
+  run.out = ReadFileBytes(out);
+  run.err = ReadFileBytes(err);
   return run;
 }
 
 std::string StcRunner::PluginPath() { return TOVALU_PLUGIN_PATH; }
 
-std::filesystem::path StcRunner::FixturesPath() { return TOVALU_FIXTURES; }
+std::filesystem::path StcRunner::FixturesFolder() { return TOVALU_FIXTURES; }
 
 std::filesystem::path StcRunner::SamplePath() {
-  return FixturesPath().parent_path().parent_path() / "samples" /
+  return FixturesFolder().parent_path().parent_path() / "samples" /
          "Sample.tvtpp";
 }
 
-std::string StcRunner::ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-}  // namespace tovalu
+}  // namespace tovalu::testing_support

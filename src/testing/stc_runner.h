@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace tovalu {
+namespace tovalu::testing_support {
 
 struct StcRun {
   int status = -1;  // the exit status; -1 when stc did not exit normally
@@ -38,17 +38,16 @@ class StcRunner {
   std::filesystem::path data() const { return folder_ / "data"; }
   std::filesystem::path tmp() const { return folder_ / "tmp"; }
 
-  // The plug-in under test, the bundled sample set and the fixtures' folder.
+  // The plug-in under test, the bundled sample set and the folder of the
+  // fixture sets.
   static std::string PluginPath();
   static std::filesystem::path SamplePath();
-  static std::filesystem::path FixturesPath();
-  // The whole content of `path`; empty when it cannot be read.
-  static std::string ReadFile(const std::filesystem::path& path);
+  static std::filesystem::path FixturesFolder();
 
  private:
   std::filesystem::path folder_;
 };
 
-}  // namespace tovalu
+}  // namespace tovalu::testing_support
 
 #endif  // TOVALU_TESTING_STC_RUNNER_H_
