@@ -9,6 +9,7 @@
 #include <string>
 
 #include "testing/fake_host.h"
+#include "testing/fixture_files.h"
 
 namespace tovalu {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "document/test_settings.h"
 #include "hostrt/host_address.h"
+#include "hostrt/host_string_list.h"
 #include "platform/fake/fake_platform.h"
 #include "records/fixed_text.h"
 #include "records/list_positions.h"
