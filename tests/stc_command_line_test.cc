@@ -140,6 +140,36 @@ TEST_F(StcCommandLineTest, ControlCharactersAreShownEscaped) {
   }
 }
 
+// A second read's log carries the first read's compressed log file whole;
+// stc log shows it decoded, never as raw bytes.
+TEST_F(StcCommandLineTest, TheLogShowsTheFirstReadDecoded) {
+  const fs::path stick = stc_.folder() / "stick";
+  fs::create_directories(stick / "Backup");
+  for (const char* extension : {".tvtpp", ".rdtpp", ".lktpp"}) {
+    fs::copy_file(kFixtures / "satellite" / (std::string("set") + extension),
+                  stick / "Backup" / (std::string("clone") + extension));
+  }
+  for (int read = 0; read < 2; ++read) {
+    const StcRun run = stc_.Run({"read", "--stick", stick.string(), "--yes"});
+    ASSERT_EQ(run.status, 0) << run.err;
+  }
+  const StcRun log = stc_.Run(
+      {"log", (stc_.data() / "Tovalu" / "TovaluSTCread.logc").string()});
+  ASSERT_EQ(log.status, 0) << log.err;
+  const std::size_t first = log.out.find("FirstRead\r\n[the log of the first "
+                                         "read, ");
+  ASSERT_NE(first, std::string::npos) << log.out;
+  const std::size_t end = log.out.find("\r\nEnde FirstRead", first);
+  ASSERT_NE(end, std::string::npos);
+  EXPECT_THAT(log.out.substr(first, end - first),
+              HasSubstr("Open File successfull"));
+  for (const char c : log.out) {
+    const auto byte = static_cast<unsigned char>(c);
+    EXPECT_TRUE(byte >= 0x20 || c == '\n' || c == '\r' || c == '\t')
+        << static_cast<int>(byte);
+  }
+}
+
 // The --channels table keeps its columns under long names: in every row the
 // kind follows the name column, whose width the heading shows.
 TEST_F(StcCommandLineTest, TheChannelTableStaysAligned) {

@@ -14,7 +14,7 @@ namespace tovalu::stc {
 namespace {
 
 // A read log carries the log file of the first read whole, compressed,
-// between these lines.
+// between an entry with the first text and a line with the second.
 constexpr std::string_view kFirstReadStart = "FirstRead\r\n";
 constexpr std::string_view kFirstReadEnd = "\r\nEnde FirstRead";
 
@@ -25,8 +25,9 @@ std::string ShownLogText(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size()) {
     std::size_t start = text.find(kFirstReadStart, at);
+    // The marker is a log entry's text: after its time or a line start.
     while (start != std::string_view::npos && start != 0 &&
-           text[start - 1] != '\n') {
+           text[start - 1] != '\n' && text[start - 1] != ' ') {
       start = text.find(kFirstReadStart, start + 1);
     }
     const std::size_t block =
