@@ -86,13 +86,14 @@ TEST_F(StcCheckTest, TellsWhatTheDocumentsLose) {
   EXPECT_EQ(result["findings"][2]["details"][0]["old"], "Łódź TV");
 }
 
-// A set of 4600 TV channels, each on a transponder of its own, on 260
-// satellites, and one radio channel; channel 4550 is in a list.
-void WriteLargeSet(const fs::path& set) {
+// A set of `tv_count` TV channels, each on a transponder of its own, on up to
+// 260 satellites, then one radio channel and one link; channel 4550 is in a
+// list.
+void WriteLargeSet(const fs::path& set, int tv_count) {
   std::ofstream tv(set, std::ios::binary);
   tv << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<TDocument>\r\n"
         "  <items>\r\n";
-  for (int i = 0; i < 4600; ++i) {
+  for (int i = 0; i < tv_count; ++i) {
     tv << "    <tvService id=\"" << i << "\" epgMarked=\"0\">\r\n"
        << "      <name>TV " << i + 1 << "</name>\r\n"
        << "      <details>\r\n        <config type=\"satellite\">\r\n"
@@ -113,25 +114,27 @@ void WriteLargeSet(const fs::path& set) {
   std::ofstream radio(fs::path(set).replace_extension(".rdtpp"),
                       std::ios::binary);
   radio << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<TDocument>\r\n"
-           "  <items>\r\n    <radioService id=\"4600\" epgMarked=\"0\">\r\n"
+           "  <items>\r\n    <radioService id=\"9000\" epgMarked=\"0\">\r\n"
            "      <name>Radio</name>\r\n    </radioService>\r\n"
            "  </items>\r\n  <lists>\r\n  </lists>\r\n</TDocument>\r\n";
   std::ofstream(fs::path(set).replace_extension(".lktpp"), std::ios::binary)
       << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<TDocument>\r\n"
-         "  <items>\r\n  </items>\r\n  <lists>\r\n  </lists>\r\n"
-         "</TDocument>\r\n";
+         "  <items>\r\n    <link id=\"9001\" hideURL=\"false\">\r\n"
+         "      <url>http://example.org/live</url>\r\n"
+         "      <title>Link</title>\r\n      <genres/>\r\n    </link>\r\n"
+         "  </items>\r\n  <lists>\r\n  </lists>\r\n</TDocument>\r\n";
 }
 
 TEST_F(StcCheckTest, TellsWhatIsBeyondTheReceiversLimits) {
   const fs::path set = stc_.folder() / "large.tvtpp";
-  WriteLargeSet(set);
+  WriteLargeSet(set, 4600);
   const StcRun run = stc_.Run({"check", set.string()});
   EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_THAT(run.out,
-              HasSubstr("101 channels beyond the receiver's 4500, not saved "
-                        "(TV 100, radio 1, links 0)\n"
+              HasSubstr("102 channels beyond the receiver's 4500, not saved "
+                        "(TV 100, radio 1, links 1)\n"
                         "  channel 4501 \"TV 4501\" (TV)\n"));
-  EXPECT_THAT(run.out, HasSubstr("  ... and 81 more\n"));
+  EXPECT_THAT(run.out, HasSubstr("  ... and 82 more\n"));
   EXPECT_THAT(run.out,
               HasSubstr("1 favourite-list memberships the receiver will not "
                         "get\n  list 1 \"Fav\": channel 4550 \"TV 4550\" "
@@ -148,8 +151,21 @@ TEST_F(StcCheckTest, TellsWhatIsBeyondTheReceiversLimits) {
   const StcRun json = stc_.Run({"check", set.string(), "--json"});
   const nlohmann::json result = nlohmann::json::parse(json.out);
   ASSERT_EQ(result["findings"][0]["kind"], "channels_over_limit");
-  EXPECT_EQ(result["findings"][0]["details"].size(), 101u);
+  EXPECT_EQ(result["findings"][0]["details"].size(), 102u);
   EXPECT_EQ(result["findings"][0]["details"][100]["name"], "Radio");
+}
+
+// The save puts the links ahead of the radio channels: with one place left
+// for the two, the radio channel is the one not saved.
+TEST_F(StcCheckTest, CountsTheChannelsInTheOrderTheSaveWritesThem) {
+  const fs::path set = stc_.folder() / "full.tvtpp";
+  WriteLargeSet(set, 4499);
+  const StcRun run = stc_.Run({"check", set.string()});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_THAT(run.out,
+              HasSubstr("1 channels beyond the receiver's 4500, not saved "
+                        "(TV 0, radio 1, links 0)\n"
+                        "  channel 4500 \"Radio\" (radio)\n"));
 }
 
 }  // namespace

@@ -108,10 +108,6 @@ void AddRecordFindings(const ReceiverLosses& losses,
     }
     report.Add(std::move(finding));
   }
-  report.AddChannels("channels_written_twice",
-                     "channels of a service type neither TV nor radio, saved "
-                     "in both the TV and the radio document",
-                     losses.channels_written_twice);
   if (losses.transponders_over_limit != 0) {
     report.Add({"transponders_over_limit",
                 "transponders beyond the receiver's " +

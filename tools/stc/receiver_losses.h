@@ -1,7 +1,7 @@
-// What a save or a write to the receiver would lose or change of an opened
-// set, counted from the settings record the open filled: the one place stc
-// check counts what the writer drops, so that it follows the writer's limits
-// and rules in a single spot.
+// What a save or a write to the receiver would lose of an opened set, counted
+// from the settings record the open filled: the one place stc check counts
+// what the writer drops (with the writer's own regrouping, and the limits the
+// plug-in reports), so that it follows the writer in a single spot.
 #ifndef TOVALU_TOOLS_STC_RECEIVER_LOSSES_H_
 #define TOVALU_TOOLS_STC_RECEIVER_LOSSES_H_
 
@@ -32,13 +32,8 @@ struct ReceiverLosses {
   // group is put ahead of the radio group, by kind.
   std::vector<std::size_t> channels_over_limit;
   std::array<std::size_t, 3> over_limit_by_kind{};  // TV, radio, link
-  // List memberships that reach no document: channels of a service type
-  // whose document carries no list members of it (radio types 10 and 255,
-  // types neither TV nor radio), and members among the channels not written.
+  // The list memberships of the channels not saved.
   std::vector<ListMembership> memberships_lost;
-  // Channels of a service type neither TV nor radio: written into both the
-  // TV and the radio document, so the receiver gets them twice.
-  std::vector<std::size_t> channels_written_twice;
   // Transponders beyond the limit, and the channels on them (which lose
   // their tuning data).
   std::size_t transponders_over_limit = 0;
