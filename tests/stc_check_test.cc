@@ -29,9 +29,8 @@ class StcCheckTest : public testing::Test {
 };
 
 TEST_F(StcCheckTest, ACleanSetLosesNothing) {
-  for (const fs::path& set :
-       {kFixtures / "satellite" / "set.tvtpp",
-        kFixtures / "terrestrial_cable" / "set.tvtpp"}) {
+  for (const fs::path& set : {kFixtures / "satellite" / "set.tvtpp",
+                              kFixtures / "terrestrial_cable" / "set.tvtpp"}) {
     SCOPED_TRACE(set);
     const StcRun run = stc_.Run({"check", set.string()});
     EXPECT_EQ(run.status, 0) << run.out << run.err;
@@ -100,8 +99,7 @@ void WriteLargeSet(const fs::path& set, int tv_count) {
        << "          <sid>" << i + 1 << "</sid>\r\n"
        << "          <msys>dvb-s</msys>\r\n"
        << "          <symRate>27500</symRate>\r\n          <p>h</p>\r\n"
-       << "          <transponderFreq>" << 10000 + i
-       << "</transponderFreq>\r\n"
+       << "          <transponderFreq>" << 10000 + i << "</transponderFreq>\r\n"
        << "          <satellite position=\"" << i % 260 + 1 << "\">Sat "
        << i % 260 + 1 << "</satellite>\r\n"
        << "        </config>\r\n      </details>\r\n"
@@ -145,8 +143,7 @@ TEST_F(StcCheckTest, TellsWhatIsBeyondTheReceiversLimits) {
   EXPECT_THAT(run.out, HasSubstr("1601 channels on those transponders, saved "
                                  "without their tuning data\n"
                                  "  channel 3001 \"TV 3001\" (TV)\n"));
-  EXPECT_THAT(run.out,
-              HasSubstr("6 satellites beyond the receiver's 254\n"));
+  EXPECT_THAT(run.out, HasSubstr("6 satellites beyond the receiver's 254\n"));
 
   const StcRun json = stc_.Run({"check", set.string(), "--json"});
   const nlohmann::json result = nlohmann::json::parse(json.out);

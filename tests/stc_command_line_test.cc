@@ -34,9 +34,9 @@ TEST_F(StcCommandLineTest, HelpExplainsEveryCommandAndOption) {
   for (const char* help : {"-h", "--help"}) {
     const StcRun run = stc_.RunExactly({help});
     EXPECT_EQ(run.status, 0);
-    for (const char* command : {"open", "check", "diff", "save", "read",
-                                "write", "import", "convert", "info", "log",
-                                "version"}) {
+    for (const char* command :
+         {"open", "check", "diff", "save", "read", "write", "import", "convert",
+          "info", "log", "version"}) {
       EXPECT_THAT(run.out, HasSubstr("\n  " + std::string(command) + " "));
     }
   }
@@ -156,8 +156,9 @@ TEST_F(StcCommandLineTest, TheLogShowsTheFirstReadDecoded) {
   const StcRun log = stc_.Run(
       {"log", (stc_.data() / "Tovalu" / "TovaluSTCread.logc").string()});
   ASSERT_EQ(log.status, 0) << log.err;
-  const std::size_t first = log.out.find("FirstRead\r\n[the log of the first "
-                                         "read, ");
+  const std::size_t first = log.out.find(
+      "FirstRead\r\n[the log of the first "
+      "read, ");
   ASSERT_NE(first, std::string::npos) << log.out;
   const std::size_t end = log.out.find("\r\nEnde FirstRead", first);
   ASSERT_NE(end, std::string::npos);
@@ -214,11 +215,12 @@ TEST_F(StcCommandLineTest, ChannelsAsCsvReadBack) {
     return stc_.RunProgram({"python3", (stc_.folder() / "read.py").string(),
                             (stc_.folder() / "channels.csv").string()});
   };
-  const StcRun sample = parse(StcRunner::SamplePath(),
-                              "import csv, sys\n"
-                              "rows = list(csv.reader(open(sys.argv[1], "
-                              "newline='', encoding='utf-8')))\n"
-                              "print(len(rows) - 1, rows[0][-1], rows[-1][-1])\n");
+  const StcRun sample =
+      parse(StcRunner::SamplePath(),
+            "import csv, sys\n"
+            "rows = list(csv.reader(open(sys.argv[1], "
+            "newline='', encoding='utf-8')))\n"
+            "print(len(rows) - 1, rows[0][-1], rows[-1][-1])\n");
   EXPECT_EQ(sample.status, 0) << sample.err;
   EXPECT_THAT(sample.out, testing::StartsWith("64 url http"));
   const StcRun names =

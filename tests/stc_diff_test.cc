@@ -47,8 +47,7 @@ class StcDiffTest : public testing::Test {
       fs::copy_file(fs::path(kSample).replace_extension(extension),
                     fs::path(copy).replace_extension(extension));
     }
-    std::ofstream(copy, std::ios::binary)
-        << change(ReadFileBytes(kSample));
+    std::ofstream(copy, std::ios::binary) << change(ReadFileBytes(kSample));
     return copy;
   }
 

@@ -48,7 +48,8 @@ TEST_F(StcOpenTest, OpensEveryFixtureAndTheSample) {
       "list_names", "duplicate_positions", "tv_only"};
   for (const char* set : sets) {
     SCOPED_TRACE(set);
-    const StcRun run = Stc({(kFixtures / set / "set.tvtpp").string(), "--channels"});
+    const StcRun run =
+        Stc({(kFixtures / set / "set.tvtpp").string(), "--channels"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("channels:"), std::string::npos);
   }

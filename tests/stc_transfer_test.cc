@@ -86,9 +86,9 @@ TEST_F(StcTransferTest, WritePutsTheSetOnTheSticksRoot) {
 }
 
 TEST_F(StcTransferTest, WriteToAMissingStickFailsAndSaysSo) {
-  const StcRun run = stc_.Run(
-      {"write", (kFixtures / "satellite" / "set.tvtpp").string(), "--stick",
-       (folder_ / "gone").string(), "--yes", "--firmware"});
+  const StcRun run =
+      stc_.Run({"write", (kFixtures / "satellite" / "set.tvtpp").string(),
+                "--stick", (folder_ / "gone").string(), "--yes", "--firmware"});
   EXPECT_EQ(run.status, 1);
   EXPECT_THAT(run.err, HasSubstr("Copying to the USB stick failed: "));
   EXPECT_FALSE(fs::exists(folder_ / "gone"));

@@ -1,7 +1,5 @@
 #include "testing/stc_runner.h"
 
-#include "testing/fixture_files.h"
-
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,6 +7,8 @@
 
 #include <atomic>
 #include <stdexcept>
+
+#include "testing/fixture_files.h"
 
 extern char** environ;
 
@@ -20,8 +20,7 @@ namespace fs = std::filesystem;
 // A name no other runner of any process uses at the same time.
 std::string UniqueName() {
   static std::atomic<int> next{0};
-  return "stc_run_" + std::to_string(::getpid()) + "_" +
-         std::to_string(next++);
+  return "stc_run_" + std::to_string(::getpid()) + "_" + std::to_string(next++);
 }
 
 // The environment of this process with HOME, XDG_DATA_HOME and TMPDIR
@@ -91,7 +90,7 @@ StcRun StcRunner::RunProgram(
   pid_t child = 0;
   const int spawned =
       posix_spawnp(&child, argv[0].c_str(), &actions, nullptr,
-                  Pointers(argv).data(), Pointers(environment).data());
+                   Pointers(argv).data(), Pointers(environment).data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) throw std::runtime_error("cannot start " + argv[0]);
   int status = 0;

@@ -68,9 +68,8 @@ ChannelKind KindOf(ConstChannel channel) {
 std::vector<ChannelRow> ChannelRows(ConstSettingsRecordView settings,
                                     const std::vector<std::string>& urls) {
   const auto channels = settings.Channels();
-  const auto list_count =
-      static_cast<uint16_t>(std::min<std::size_t>(
-          settings.FavouriteLists().ClampedCount(), kHighestFavouriteList));
+  const auto list_count = static_cast<uint16_t>(std::min<std::size_t>(
+      settings.FavouriteLists().ClampedCount(), kHighestFavouriteList));
   std::vector<ChannelRow> rows(channels.ClampedCount());
   for (std::size_t n = 1; n <= rows.size(); ++n) {
     const ConstChannel channel = channels[n];
@@ -84,7 +83,7 @@ std::vector<ChannelRow> ChannelRows(ConstSettingsRecordView settings,
     row.frequency = FrequencyText(channel);
     const bool satellite =
         IsSatelliteSystem(channel.Get(channel::kDeliverySystem));
-    const char polarisation = !satellite || link ? '-'
+    const char polarisation = !satellite || link                         ? '-'
                               : channel.Get(channel::kPolarisation) == 0 ? 'H'
                                                                          : 'V';
     row.polarisation.assign(1, polarisation);
@@ -129,13 +128,12 @@ void PrintChannelTable(std::FILE* out, const std::vector<ChannelRow>& rows) {
                "pol", "symrate", "sid", "lists");
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const ChannelRow& row = rows[i];
-    std::fprintf(out, "%5zu  %s %-5s  %s %10s  %-3s %7s %6u  %s\n", row.number,
-                 PadToWidth(texts[i][0], name_width).c_str(),
-                 KindName(row.kind),
-                 PadToWidth(texts[i][1], satellite_width).c_str(),
-                 row.frequency.c_str(), row.polarisation.c_str(),
-                 row.symbol_rate.c_str(), row.service_id,
-                 ListsText(row.lists).c_str());
+    std::fprintf(
+        out, "%5zu  %s %-5s  %s %10s  %-3s %7s %6u  %s\n", row.number,
+        PadToWidth(texts[i][0], name_width).c_str(), KindName(row.kind),
+        PadToWidth(texts[i][1], satellite_width).c_str(), row.frequency.c_str(),
+        row.polarisation.c_str(), row.symbol_rate.c_str(), row.service_id,
+        ListsText(row.lists).c_str());
   }
 }
 
@@ -144,14 +142,13 @@ void PrintChannelCsv(std::FILE* out, const std::vector<ChannelRow>& rows) {
                "number,name,kind,satellite,frequency_mhz,polarisation,"
                "symbol_rate,service_id,lists,url\r\n");
   for (const ChannelRow& row : rows) {
-    std::fprintf(out, "%zu,%s,%s,%s,%s,%s,%s,%u,%s,%s\r\n", row.number,
-                 CsvField(row.name).c_str(), KindName(row.kind),
-                 CsvField(row.satellite).c_str(), row.frequency.c_str(),
-                 row.polarisation.c_str(), row.symbol_rate.c_str(),
-                 row.service_id,
-                 CsvField(row.lists.empty() ? "" : ListsText(row.lists))
-                     .c_str(),
-                 CsvField(row.url).c_str());
+    std::fprintf(
+        out, "%zu,%s,%s,%s,%s,%s,%s,%u,%s,%s\r\n", row.number,
+        CsvField(row.name).c_str(), KindName(row.kind),
+        CsvField(row.satellite).c_str(), row.frequency.c_str(),
+        row.polarisation.c_str(), row.symbol_rate.c_str(), row.service_id,
+        CsvField(row.lists.empty() ? "" : ListsText(row.lists)).c_str(),
+        CsvField(row.url).c_str());
   }
 }
 

@@ -57,7 +57,8 @@ class Report {
   }
   json ChannelJson(std::size_t number) const {
     const ChannelRow& row = rows_[number - 1];
-    return {{"number", number}, {"name", row.name}, {"kind", KindName(row.kind)}};
+    return {
+        {"number", number}, {"name", row.name}, {"kind", KindName(row.kind)}};
   }
   // A finding over channels: each listed by number, name and kind.
   void AddChannels(std::string kind, std::string heading,
@@ -86,11 +87,11 @@ std::string ByKind(const std::array<std::size_t, 3>& counts) {
 void AddRecordFindings(const ReceiverLosses& losses,
                        const ReceiverLimits& limits,
                        ConstSettingsRecordView settings, Report& report) {
-  report.AddChannels(
-      "channels_over_limit",
-      "channels beyond the receiver's " + std::to_string(limits.channels) +
-          ", not saved (" + ByKind(losses.over_limit_by_kind) + ")",
-      losses.channels_over_limit);
+  report.AddChannels("channels_over_limit",
+                     "channels beyond the receiver's " +
+                         std::to_string(limits.channels) + ", not saved (" +
+                         ByKind(losses.over_limit_by_kind) + ")",
+                     losses.channels_over_limit);
   if (!losses.memberships_lost.empty()) {
     Finding finding{"memberships_lost",
                     "favourite-list memberships the receiver will not get",
@@ -99,8 +100,8 @@ void AddRecordFindings(const ReceiverLosses& losses,
     for (const ListMembership& m : losses.memberships_lost) {
       const std::string list_name = ListTvName(lists[m.list]);
       finding.lines.push_back("list " + std::to_string(m.list) + " \"" +
-                              Printable(list_name) + "\": " +
-                              report.ChannelText(m.channel));
+                              Printable(list_name) +
+                              "\": " + report.ChannelText(m.channel));
       json entry = report.ChannelJson(m.channel);
       entry["list"] = m.list;
       entry["list_name"] = list_name;
@@ -139,8 +140,9 @@ void AddDocumentFindings(const SetDocuments& documents,
     damaged.lines.push_back(std::string("the ") + kDocumentNames[i] +
                             " document " + Printable(file.path) + " is " +
                             state);
-    damaged.details.push_back(
-        {{"document", kDocumentNames[i]}, {"path", file.path}, {"state", state}});
+    damaged.details.push_back({{"document", kDocumentNames[i]},
+                               {"path", file.path},
+                               {"state", state}});
   }
   if (damaged.count != 0) report.Add(std::move(damaged));
 
@@ -155,16 +157,16 @@ void AddDocumentFindings(const SetDocuments& documents,
       finding.lines.push_back("list " + std::to_string(member.list) + " \"" +
                               Printable(list_name) + "\": item id " +
                               Printable(member.id));
-      finding.details.push_back({{"list", member.list},
-                                 {"list_name", list_name},
-                                 {"id", member.id}});
+      finding.details.push_back(
+          {{"list", member.list}, {"list_name", list_name}, {"id", member.id}});
     }
     report.Add(std::move(finding));
   }
 
   // The names the receiver gets back against the names in the documents.
-  Finding names{"names_changed", "names the receiver's records cannot hold, "
-                                 "changed",
+  Finding names{"names_changed",
+                "names the receiver's records cannot hold, "
+                "changed",
                 0};
   const std::size_t count = std::min(rows.size(), documents.item_names.size());
   for (std::size_t i = 0; i < count; ++i) {
@@ -183,9 +185,10 @@ void AddDocumentFindings(const SetDocuments& documents,
 
 void PrintText(const std::string& set, const std::vector<Finding>& findings) {
   if (findings.empty()) {
-    std::printf("%s: nothing would be lost or changed by a save or a write "
-                "to the receiver\n",
-                Printable(set).c_str());
+    std::printf(
+        "%s: nothing would be lost or changed by a save or a write "
+        "to the receiver\n",
+        Printable(set).c_str());
     return;
   }
   std::printf("%s: a save or a write to the receiver would lose or change:\n",
@@ -211,9 +214,9 @@ void PrintJson(const std::string& set, const std::vector<Finding>& findings) {
                                   {"what", finding.heading},
                                   {"details", finding.details}});
   }
-  std::printf("%s\n",
-              result.dump(2, ' ', false, json::error_handler_t::replace)
-                  .c_str());
+  std::printf(
+      "%s\n",
+      result.dump(2, ' ', false, json::error_handler_t::replace).c_str());
 }
 
 }  // namespace
@@ -228,7 +231,8 @@ int HandleCheck(host::HostSession& session, const std::string& set,
     return kExitFailed;
   }
   const ConstSettingsRecordView settings(session.settings_record().data());
-  const std::vector<ChannelRow> rows = ChannelRows(settings, session.UrlLines());
+  const std::vector<ChannelRow> rows =
+      ChannelRows(settings, session.UrlLines());
   Report report(rows);
   AddDocumentFindings(ReadSetDocuments(set), rows, settings, report);
   AddRecordFindings(CountReceiverLosses(settings, limits), limits, settings,

@@ -15,8 +15,7 @@ namespace tovalu::stc {
 // the channels it concerns (or, with `json`, one JSON object). Returns 0 when
 // nothing would be lost or changed, 1 when something would or the set does
 // not open.
-int HandleCheck(host::HostSession& session, const std::string& set,
-                bool json);
+int HandleCheck(host::HostSession& session, const std::string& set, bool json);
 
 }  // namespace tovalu::stc
 

@@ -21,8 +21,8 @@ std::vector<std::string> Arguments::Values(std::string_view option) const {
 void Arguments::Add(std::string_view option, std::string value) {
   auto found = options_.find(option);
   if (found == options_.end()) {
-    found = options_.emplace(std::string(option), std::vector<std::string>())
-                .first;
+    found =
+        options_.emplace(std::string(option), std::vector<std::string>()).first;
   }
   found->second.push_back(std::move(value));
 }
@@ -77,9 +77,9 @@ std::optional<Arguments> ParseArguments(const CommandSpec& command,
     return std::nullopt;
   }
   if (count > command.max_operands) {
-    UsageError(command.name,
-               "too many operands: '" +
-                   arguments.operands[command.max_operands] + "' is one more");
+    UsageError(command.name, "too many operands: '" +
+                                 arguments.operands[command.max_operands] +
+                                 "' is one more");
     return std::nullopt;
   }
   return arguments;
@@ -98,8 +98,7 @@ void PrintOptions(std::FILE* out, const CommandSpec& command, bool developer) {
     std::string_view help = option.help;
     while (!help.empty()) {
       const std::size_t end = std::min(help.find('\n'), help.size());
-      std::fprintf(out, "      %.*s\n", static_cast<int>(end),
-                   help.data());
+      std::fprintf(out, "      %.*s\n", static_cast<int>(end), help.data());
       help.remove_prefix(std::min(end + 1, help.size()));
     }
   }
@@ -108,14 +107,13 @@ void PrintOptions(std::FILE* out, const CommandSpec& command, bool developer) {
 }  // namespace
 
 void PrintHelp(std::FILE* out, const CommandSpec& command) {
-  std::fprintf(out, "usage: stc [--plugin LIBRARY] %.*s%s%.*s%s\n\n%.*s\n",
-               static_cast<int>(command.name.size()), command.name.data(),
-               command.operands.empty() ? "" : " ",
-               static_cast<int>(command.operands.size()),
-               command.operands.data(),
-               command.options.empty() ? "" : " [options]",
-               static_cast<int>(command.details.size()),
-               command.details.data());
+  std::fprintf(
+      out, "usage: stc [--plugin LIBRARY] %.*s%s%.*s%s\n\n%.*s\n",
+      static_cast<int>(command.name.size()), command.name.data(),
+      command.operands.empty() ? "" : " ",
+      static_cast<int>(command.operands.size()), command.operands.data(),
+      command.options.empty() ? "" : " [options]",
+      static_cast<int>(command.details.size()), command.details.data());
   const auto has = [&](bool developer) {
     return std::any_of(
         command.options.begin(), command.options.end(),

@@ -42,23 +42,19 @@ int WithPlugin(const std::string& plugin,
 
 int Status(bool succeeded) { return succeeded ? kExitOk : kExitFailed; }
 
-// The words of the command line again, for the commands that read them
-// themselves.
-std::vector<char*> Words(const Arguments& arguments) {
-  return arguments.words;
-}
-
 // --- the commands' options and how each command runs
 
 constexpr OptionSpec kOpenOptions[] = {
-    {"--channels", "", "after the summary, a table of the channels: number, "
-                       "name, kind,\nsatellite, frequency, polarisation, "
-                       "symbol rate, service id, lists"},
+    {"--channels", "",
+     "after the summary, a table of the channels: number, "
+     "name, kind,\nsatellite, frequency, polarisation, "
+     "symbol rate, service id, lists"},
     {"--csv", "",
      "instead of the summary, one CSV row per channel (RFC 4180, UTF-8):\n"
      "the columns of --channels and the link's URL"},
-    {"--json", "", "instead of the summary, the records in JSON form (the "
-                   "form stc import reads)"},
+    {"--json", "",
+     "instead of the summary, the records in JSON form (the "
+     "form stc import reads)"},
     {"--dump-settings", "FILE",
      "write the settings record's bytes to FILE (its address fields zeroed)",
      true},
@@ -75,7 +71,8 @@ int RunOpen(const std::string& plugin, const Arguments& arguments) {
   options.csv = arguments.Has("--csv");
   options.json = arguments.Has("--json");
   if (options.channels + options.csv + options.json > 1) {
-    return UsageError("open", "--channels, --csv and --json exclude each other");
+    return UsageError("open",
+                      "--channels, --csv and --json exclude each other");
   }
   options.settings_dump = arguments.Value("--dump-settings");
   options.host_dump = arguments.Value("--dump-host");
@@ -90,8 +87,7 @@ constexpr OptionSpec kCheckOptions[] = {
 
 int RunCheck(const std::string& plugin, const Arguments& arguments) {
   return WithPlugin(plugin, [&](host::HostSession& session) {
-    return HandleCheck(session, arguments.operands[0],
-                       arguments.Has("--json"));
+    return HandleCheck(session, arguments.operands[0], arguments.Has("--json"));
   });
 }
 
@@ -103,8 +99,8 @@ int RunDiff(const std::string& plugin, const Arguments& arguments) {
   return WithPlugin(
       plugin,
       [&](host::HostSession& session) {
-        return HandleDiff(session, arguments.operands[0],
-                          arguments.operands[1], arguments.Has("--json"));
+        return HandleDiff(session, arguments.operands[0], arguments.operands[1],
+                          arguments.Has("--json"));
       },
       kDiffTrouble);
 }
@@ -177,9 +173,10 @@ int RunImport(const std::string& plugin, const Arguments& arguments) {
     return UsageError("import", *refusal);
   }
   return WithPlugin(plugin, [&](host::HostSession& session) {
-    std::vector<char*> words = Words(arguments);
-    return Status(HandleImport(session, static_cast<int>(words.size()),
-                               words.data()));
+    // import reads its words again itself.
+    std::vector<char*> words = arguments.words;
+    return Status(
+        HandleImport(session, static_cast<int>(words.size()), words.data()));
   });
 }
 
@@ -236,15 +233,17 @@ int RunConvert(const std::string& plugin, const Arguments& arguments) {
   if (!arguments.Has("--out")) return UsageError("convert", "--out is missing");
   if (arguments.Has("--options") &&
       !NumberValue(arguments.Value("--options"), 16, 0, 0xFFFFFFFFLL)) {
-    return UsageError("convert", "--options takes a hexadecimal number such "
-                                 "as 0x0041, not '" +
-                                     arguments.Value("--options") + "'");
+    return UsageError("convert",
+                      "--options takes a hexadecimal number such "
+                      "as 0x0041, not '" +
+                          arguments.Value("--options") + "'");
   }
   if (arguments.Has("--tolerance") &&
       !NumberValue(arguments.Value("--tolerance"), 10, 0, 0x7FFFFFFF)) {
-    return UsageError("convert", "--tolerance takes a whole number from 0, "
-                                 "not '" +
-                                     arguments.Value("--tolerance") + "'");
+    return UsageError("convert",
+                      "--tolerance takes a whole number from 0, "
+                      "not '" +
+                          arguments.Value("--tolerance") + "'");
   }
   if (const auto refusal = OutputRefusal(
           arguments.Value("--out"),
@@ -252,9 +251,10 @@ int RunConvert(const std::string& plugin, const Arguments& arguments) {
     return UsageError("convert", *refusal);
   }
   return WithPlugin(plugin, [&](host::HostSession& session) {
-    std::vector<char*> words = Words(arguments);
-    return Status(HandleConvert(session, static_cast<int>(words.size()),
-                                words.data()));
+    // convert reads its words again itself.
+    std::vector<char*> words = arguments.words;
+    return Status(
+        HandleConvert(session, static_cast<int>(words.size()), words.data()));
   });
 }
 
@@ -323,13 +323,19 @@ const CommandSpec kCommandTable[] = {
      "exit status, as diff's: 0 the sets are the same, 1 they differ, 2 "
      "trouble (a set\nthat does not open, a command line stc does not take)",
      RunDiff},
-    {"save", "IN.tvtpp OUT.tvtpp", 2, 2, "open a set and save it as the "
-                                         "editor does",
+    {"save",
+     "IN.tvtpp OUT.tvtpp",
+     2,
+     2,
+     "open a set and save it as the "
+     "editor does",
      "Opens IN and saves it as OUT.tvtpp, OUT.rdtpp and OUT.lktpp through "
      "the plug-in,\nas the editor does, and prints each file written with "
      "its size, items and lists.\nOUT must end in .tvtpp and may not be "
      "IN.",
-     {}, kSetFails, RunSave},
+     {},
+     kSetFails,
+     RunSave},
     {"read", "", 0, 0, "read the receiver's backup from a USB stick",
      "Runs the editor's read from the receiver: shows the instructions, "
      "finds the\nbackup on the USB stick, opens it and prints the summary of "
@@ -352,20 +358,37 @@ const CommandSpec kCommandTable[] = {
      "and saves the result as a\nset. What the conversion tells the user "
      "goes to standard error.",
      kConvertOptions, kSetFails, RunConvert},
-    {"info", "", 0, 0,
+    {"info",
+     "",
+     0,
+     0,
      "print what the editor learns from the plug-in's description",
      "Calls the plug-in's start-up as the editor does (twice, as the editor "
      "does) and\nprints the receiver family's description: names, file "
      "type, version history,\nlimits, capabilities and the working folders.",
-     kInfoOptions, {}, RunInfo},
-    {"log", "FILE.logc", 1, 1, "print the text of a compressed log file",
+     kInfoOptions,
+     {},
+     RunInfo},
+    {"log",
+     "FILE.logc",
+     1,
+     1,
+     "print the text of a compressed log file",
      "Prints the text of one of the plug-in's log files (TovaluSTCread.logc, "
      "...). Control\ncharacters are shown escaped; the log of the first read "
      "that a read log carries\nis shown decoded.",
-     {}, {}, RunLog},
-    {"version", "", 0, 0, "load the plug-in and print its name and interface "
-                          "version",
-     "Loads the plug-in and prints its name and interface version.", {}, {},
+     {},
+     {},
+     RunLog},
+    {"version",
+     "",
+     0,
+     0,
+     "load the plug-in and print its name and interface "
+     "version",
+     "Loads the plug-in and prints its name and interface version.",
+     {},
+     {},
      RunVersion},
 };
 

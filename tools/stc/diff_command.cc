@@ -26,23 +26,25 @@ std::optional<SetContents> OpenContents(host::HostSession& session,
                                         const std::string& set,
                                         int32_t work_copy) {
   if (!session.OpenFile(set, work_copy)) {
-    std::fprintf(stderr, "stc: %s does not open: %s\n",
-                 Printable(set).c_str(),
+    std::fprintf(stderr, "stc: %s does not open: %s\n", Printable(set).c_str(),
                  Printable(WhyNotOpened(set)).c_str());
     return std::nullopt;
   }
-  return ReadSetContents(ConstSettingsRecordView(session.settings_record().data()),
-                         session.UrlLines());
+  return ReadSetContents(
+      ConstSettingsRecordView(session.settings_record().data()),
+      session.UrlLines());
 }
 
 // The indices of a longest strictly increasing subsequence of `values`.
-std::vector<std::size_t> LongestIncreasing(const std::vector<std::size_t>& values) {
+std::vector<std::size_t> LongestIncreasing(
+    const std::vector<std::size_t>& values) {
   std::vector<std::size_t> tails;  // index in `values` of each length's tail
   std::vector<std::size_t> previous(values.size(), SIZE_MAX);
   for (std::size_t i = 0; i < values.size(); ++i) {
-    const auto at = std::lower_bound(
-        tails.begin(), tails.end(), values[i],
-        [&](std::size_t tail, std::size_t value) { return values[tail] < value; });
+    const auto at = std::lower_bound(tails.begin(), tails.end(), values[i],
+                                     [&](std::size_t tail, std::size_t value) {
+                                       return values[tail] < value;
+                                     });
     if (at != tails.begin()) previous[i] = *(at - 1);
     if (at == tails.end()) {
       tails.push_back(i);
@@ -60,9 +62,12 @@ std::vector<std::size_t> LongestIncreasing(const std::vector<std::size_t>& value
 }
 
 json ChannelJson(const ChannelRow& row) {
-  return {{"number", row.number},       {"name", row.name},
-          {"kind", KindName(row.kind)}, {"service_id", row.service_id},
-          {"satellite", row.satellite}, {"transponder", TransponderText(row)},
+  return {{"number", row.number},
+          {"name", row.name},
+          {"kind", KindName(row.kind)},
+          {"service_id", row.service_id},
+          {"satellite", row.satellite},
+          {"transponder", TransponderText(row)},
           {"url", row.url}};
 }
 
@@ -105,7 +110,8 @@ using Renamings = std::map<std::string, std::string>;
 void CompareChannels(const SetContents& a, const SetContents& b,
                      Differences& out, Renamings& moved) {
   std::map<std::string, std::size_t> in_b;
-  for (std::size_t i = 0; i < b.identities.size(); ++i) in_b[b.identities[i]] = i;
+  for (std::size_t i = 0; i < b.identities.size(); ++i)
+    in_b[b.identities[i]] = i;
   std::vector<bool> b_matched(b.channels.size(), false);
   std::vector<std::size_t> removed;
   std::vector<std::size_t> common_a, common_b;  // matched pairs, in A's order
@@ -175,10 +181,10 @@ void CompareChannels(const SetContents& a, const SetContents& b,
     if (stayed[k]) continue;
     const ChannelRow& from = a.channels[common_a[k]];
     const ChannelRow& to = b.channels[common_b[k]];
-    out.Add("moved " + Quoted(to.name) + " from " +
-                std::to_string(from.number) + " to " +
-                std::to_string(to.number),
-            "moved", {{"name", to.name}, {"from", from.number}, {"to", to.number}});
+    out.Add(
+        "moved " + Quoted(to.name) + " from " + std::to_string(from.number) +
+            " to " + std::to_string(to.number),
+        "moved", {{"name", to.name}, {"from", from.number}, {"to", to.number}});
   }
 }
 
@@ -188,8 +194,8 @@ void CompareLists(const SetContents& a, const SetContents& b,
   for (std::size_t l = 0; l < count; ++l) {
     const bool in_a = l < a.lists.size(), in_b = l < b.lists.size();
     const ListContents& list = in_b ? b.lists[l] : a.lists[l];
-    const std::string head = "list " + std::to_string(list.number) + " " +
-                             Quoted(list.name);
+    const std::string head =
+        "list " + std::to_string(list.number) + " " + Quoted(list.name);
     if (!in_a || !in_b) {
       out.Add((in_b ? "added " : "removed ") + head, "lists",
               {{"list", list.number},
@@ -285,16 +291,16 @@ int HandleDiff(host::HostSession& session, const std::string& a,
   Renamings moved;
   CompareChannels(*first, *second, differences, moved);
   CompareLists(*first, *second, moved, differences);
-  CompareNames(first->satellites, second->satellites, "satellite",
-               "satellites", differences);
+  CompareNames(first->satellites, second->satellites, "satellite", "satellites",
+               differences);
   CompareNames(first->transponders, second->transponders, "transponder",
                "transponders", differences);
   if (as_json) {
     json result = differences.as_json();
     result["same"] = differences.empty();
-    std::printf("%s\n",
-                result.dump(2, ' ', false, json::error_handler_t::replace)
-                    .c_str());
+    std::printf(
+        "%s\n",
+        result.dump(2, ' ', false, json::error_handler_t::replace).c_str());
   } else {
     for (const std::string& line : differences.lines()) {
       std::printf("%s\n", line.c_str());

@@ -30,8 +30,9 @@ std::string ShownLogText(std::string_view text) {
            text[start - 1] != '\n' && text[start - 1] != ' ') {
       start = text.find(kFirstReadStart, start + 1);
     }
-    const std::size_t block =
-        start == std::string_view::npos ? start : start + kFirstReadStart.size();
+    const std::size_t block = start == std::string_view::npos
+                                  ? start
+                                  : start + kFirstReadStart.size();
     const std::size_t end = block == std::string_view::npos
                                 ? block
                                 : text.find(kFirstReadEnd, block);
@@ -46,8 +47,8 @@ std::string ShownLogText(std::string_view text) {
       shown += "[the log of the first read, " + std::to_string(bytes.size()) +
                " bytes compressed:]\r\n" + ShownLogText(inner);
     } catch (const std::exception&) {
-      shown += "[" + std::to_string(bytes.size()) +
-               " bytes that are no log file]";
+      shown +=
+          "[" + std::to_string(bytes.size()) + " bytes that are no log file]";
     }
     at = end;
   }

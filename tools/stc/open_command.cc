@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "channel_rows.h"
 #include "document/document_reader.h"
 #include "document/document_set.h"
 #include "host/host_session.h"
 #include "host/json_records.h"
-#include "channel_rows.h"
 #include "open_summary.h"
 #include "platform/system_platform.h"
 #include "records/settings_layout.h"
@@ -89,9 +89,9 @@ bool HandleOpen(host::HostSession& session, const OpenOptions& options) {
   const ConstSettingsRecordView settings(session.settings_record().data());
   if (options.json) {
     std::printf("%s\n", host::RecordsToJson(settings)
-                             .dump(2, ' ', false,
-                                   nlohmann::json::error_handler_t::replace)
-                             .c_str());
+                            .dump(2, ' ', false,
+                                  nlohmann::json::error_handler_t::replace)
+                            .c_str());
   } else if (options.csv) {
     PrintChannelCsv(stdout, ChannelRows(settings, session.UrlLines()));
   } else {

@@ -13,9 +13,9 @@ namespace tovalu::stc {
 
 struct OpenOptions {
   std::string set;
-  bool channels = false;  // the channel table after the summary
-  bool json = false;      // the records' JSON form instead of the summary
-  bool csv = false;       // the channels as CSV instead of the summary
+  bool channels = false;      // the channel table after the summary
+  bool json = false;          // the records' JSON form instead of the summary
+  bool csv = false;           // the channels as CSV instead of the summary
   std::string settings_dump;  // empty: none
   std::string host_dump;
 };

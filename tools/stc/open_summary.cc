@@ -60,8 +60,8 @@ void PrintSummary(std::FILE* out, const std::string& set_name,
                  "  list %u: TV \"%s\", radio \"%s\", %zu member%s (TV %zu, "
                  "radio %zu, links %zu)%s\n",
                  list, Printable(ListTvName(record)).c_str(),
-                 Printable(ListRadioName(record)).c_str(), total, total == 1 ? "" : "s",
-                 m[0], m[1], m[2],
+                 Printable(ListRadioName(record)).c_str(), total,
+                 total == 1 ? "" : "s", m[0], m[1], m[2],
                  record.Get(favourite_list::kLocked) == 1 ? ", locked" : "");
   }
   std::fprintf(out, "providers:       %u\n", settings.Providers().Count());

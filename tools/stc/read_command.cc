@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "host/host_session.h"
 #include "channel_rows.h"
+#include "host/host_session.h"
 #include "open_summary.h"
 #include "stick_options.h"
 

@@ -24,8 +24,8 @@ std::vector<std::size_t> SavedOrder(ConstSettingsRecordView settings) {
   std::vector<std::size_t> order;
   order.reserve(count);
   for (std::size_t place = 1; place <= channels.ClampedCount(); ++place) {
-    order.push_back(static_cast<std::size_t>(
-        channels[place].Get(channel::kEntryId)));
+    order.push_back(
+        static_cast<std::size_t>(channels[place].Get(channel::kEntryId)));
   }
   return order;
 }
@@ -54,7 +54,8 @@ ReceiverLosses CountReceiverLosses(ConstSettingsRecordView settings,
   const std::size_t transponder_limit = limits.transponders;
   for (std::size_t n = 1; n <= count; ++n) {
     const ConstChannel channel = channels[n];
-    const bool link = channel.Get(channel::kDeliverySystem) == kInternetLinkSystem;
+    const bool link =
+        channel.Get(channel::kDeliverySystem) == kInternetLinkSystem;
     if (!link && channel.Get(channel::kTransponderIndex) > transponder_limit) {
       losses.channels_on_lost_transponders.push_back(n);
     }

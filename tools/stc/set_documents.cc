@@ -60,7 +60,8 @@ SetDocuments ReadSetDocuments(const std::string& set) {
     }
     if ((rules & RuleBit(ElementRule::kRef)) != 0 &&
         item_ids.count(std::string(parts.content)) == 0) {
-      documents.unresolved_members.push_back({list, std::string(parts.content)});
+      documents.unresolved_members.push_back(
+          {list, std::string(parts.content)});
     }
   }
   return documents;

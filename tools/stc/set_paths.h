@@ -12,8 +12,8 @@ namespace tovalu::stc {
 // as NAME.tvtpp with NAME.rdtpp and NAME.lktpp beside it, so `out` must end
 // in ".tvtpp", and none of those three files may be one of `inputs` (or,
 // for an input set, one of its three files).
-std::optional<std::string> OutputRefusal(const std::string& out,
-                                         const std::vector<std::string>& inputs);
+std::optional<std::string> OutputRefusal(
+    const std::string& out, const std::vector<std::string>& inputs);
 
 }  // namespace tovalu::stc
 

@@ -13,7 +13,9 @@ struct Decoded {
 
 // The UTF-8 sequence at the start of `text` (shortest forms only).
 Decoded DecodeOne(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<uint8_t>(text[i]); };
+  const auto byte = [&](std::size_t i) {
+    return static_cast<uint8_t>(text[i]);
+  };
   const uint8_t lead = byte(0);
   if (lead < 0x80) return {lead, 1};
   std::size_t length = 0;
