@@ -132,7 +132,7 @@ TEST_F(StcCommandLineTest, ControlCharactersAreShownEscaped) {
   const StcRun run = stc_.Run({"open", set, "--channels"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.out, HasSubstr("Say \"Hi\"\\x02!"));
-  EXPECT_THAT(run.out, HasSubstr("X\\u009BY"));
+  EXPECT_THAT(run.out, HasSubstr("X?[Y"));  // bytes that are no UTF-8
   EXPECT_THAT(run.out, HasSubstr("Hot\\x1B[2J Bird"));
   for (const char c : run.out) {
     const auto byte = static_cast<unsigned char>(c);
@@ -234,7 +234,7 @@ TEST_F(StcCommandLineTest, ChannelsAsCsvReadBack) {
   EXPECT_EQ(names.out,
             "1 | Sport, \"Live\" | Astra, 19.2E | 1,2\n"
             "2 | Say \"Hi\"\\x02! | Astra, 19.2E | \n"
-            "3 | X\\u009BY | Hot\\x1B[2J Bird | 1\n"
+            "3 | X?[Y | Hot\\x1B[2J Bird | 1\n"
             "4 | Первый канал Европа Международный HD | Astra, 19.2E | \n");
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "document/document_set.h"
-#include "document/open_file.h"
+#include "records/host_language.h"
 #include "platform/platform.h"
 #include "plugin/plugin.h"
 #include "support/file_helpers.h"

@@ -5,7 +5,7 @@
 
 #include "document/document_save.h"
 #include "document/document_set.h"
-#include "document/open_file.h"
+#include "records/host_language.h"
 #include "platform/platform.h"
 #include "plugin/host_build.h"
 #include "plugin/plugin.h"

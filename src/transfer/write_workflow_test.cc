@@ -121,7 +121,7 @@ TEST_F(WriteWorkflowTest, StickGoneBeforeTheCopyIsToldAndLeavesNoFile) {
       Label("Copying to the USB stick failed: " + root + "TovaluSTC.tvtpp"));
   EXPECT_TRUE(FilesIn(root).empty());
   EXPECT_THAT(LogText("TovaluSTCwrite.logc"),
-              HasSubstr("Cannot create /media/E/TovaluSTC.tvtpp.new"));
+              HasSubstr("/media/E/TovaluSTC.tvtpp: No such file or directory"));
 }
 
 TEST_F(WriteWorkflowTest, FailedReplacementKeepsTheOldFileAndNoPartOfTheNew) {

@@ -36,7 +36,7 @@ SetDocuments ReadSetDocuments(const std::string& set) {
     file.complete = file.present && EndsDocument(*text);
   }
 
-  const DocumentSet lines = LoadDocumentSet(platform, set);
+  const DocumentSet lines = LoadDocumentFiles(platform, set);
   constexpr RuleSet kItemStart = RuleBit(ElementRule::kTvService) |
                                  RuleBit(ElementRule::kRadioService) |
                                  RuleBit(ElementRule::kLink);

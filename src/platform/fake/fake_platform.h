@@ -22,6 +22,10 @@ class FakePlatform : public Platform {
   std::optional<std::string> ReadWholeFile(const std::string& path) override;
   void WriteFilePieces(const std::string& path,
                        std::span<const std::string_view> pieces) override;
+  std::optional<FileFacts> ExamineFile(const std::string& path) override;
+  std::string WriteFreshFile(const std::string& target,
+                             std::span<const std::string_view> pieces,
+                             bool flush) override;
   void RenameOver(const std::string& from, const std::string& to) override;
   bool ExchangeFiles(const std::string& first,
                      const std::string& second) override;
@@ -73,6 +77,14 @@ class FakePlatform : public Platform {
   std::set<std::string> folders;     // paths without the trailing separator
   std::set<std::string> unwritable;  // writes to these paths fail
   std::set<std::string> unreadable;  // reads of these paths fail
+  // Fresh files for these targets find the disk full.
+  std::set<std::string> full_disk;
+  // Paths that exist but are no regular files (pipes, devices).
+  std::set<std::string> special_files;
+  // Sizes that ExamineFile reports instead of the bytes' own.
+  std::map<std::string, uint64_t> file_sizes;
+  std::set<std::string> flushed;  // fresh files written with a flush
+  unsigned fresh_files_made = 0;
   bool exchanges_files = true;       // ExchangeFiles works
   LocalTime now{2026, 12, 12, 14, 3, 7, 45};
   std::optional<OsVersion> version = OsVersion{10, 0, 19045, 2, "", ""};
