@@ -1,65 +1,44 @@
 // stc read and stc write as a user runs them, with folders standing in for
 // USB sticks: the backup on a stick is opened and summarised, a set reaches a
 // stick's root, and the log files tell what happened.
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
+#include "testing/fixture_files.h"
+#include "testing/stc_runner.h"
 
 namespace tovalu {
 namespace {
 
+using testing_support::ReadFileBytes;
+using testing_support::StcRun;
+using testing_support::StcRunner;
+
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
+const fs::path kFixtures = StcRunner::FixturesFolder();
 
-const fs::path kFixtures = TOVALU_FIXTURES;
+std::string ReadAll(const fs::path& path) { return ReadFileBytes(path); }
 
 // A user's home, data and temp folders of their own, and two sticks.
 class StcTransferTest : public testing::Test {
  protected:
-  StcTransferTest()
-      : folder_(fs::temp_directory_path() /
-                ("stc_transfer_" + std::to_string(::getpid()))) {
-    for (const char* sub :
-         {"home/Documents", "data", "tmp", "stick", "empty"}) {
+  StcTransferTest() {
+    for (const char* sub : {"stick", "empty"}) {
       fs::create_directories(folder_ / sub);
     }
   }
-  ~StcTransferTest() override { fs::remove_all(folder_); }
 
-  struct Run {
-    int status;
-    std::string out, err;
-  };
-  Run Stc(const std::string& arguments) {
-    const std::string command =
-        "HOME=" + (folder_ / "home").string() +
-        " XDG_DATA_HOME=" + (folder_ / "data").string() +
-        " TMPDIR=" + (folder_ / "tmp").string() + " " + TOVALU_STC_PATH +
-        " --plugin " + TOVALU_PLUGIN_PATH + " " + arguments +
-        " < /dev/null > " + (folder_ / "out").string() + " 2> " +
-        (folder_ / "err").string();
-    const int status = std::system(command.c_str());
-    return {WEXITSTATUS(status), ReadAll(folder_ / "out"),
-            ReadAll(folder_ / "err")};
-  }
   std::string Stick() { return (folder_ / "stick").string(); }
   std::string LogText(const std::string& name) {
-    return Stc("log " + (folder_ / "data" / "Tovalu" / name).string()).out;
+    return stc_.Run({"log", (stc_.data() / "Tovalu" / name).string()}).out;
   }
 
-  fs::path folder_;
+  StcRunner stc_;
+  const fs::path folder_ = stc_.folder();
 };
 
 TEST_F(StcTransferTest, ReadOpensTheBackupOnTheStick) {
@@ -69,7 +48,7 @@ TEST_F(StcTransferTest, ReadOpensTheBackupOnTheStick) {
         kFixtures / "satellite" / (std::string("set") + extension),
         folder_ / "stick" / "Backup" / (std::string("clone") + extension));
   }
-  const Run run = Stc("read --stick " + Stick() + " --yes");
+  const StcRun run = stc_.Run({"read", "--stick", Stick(), "--yes"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.out,
               HasSubstr("set:             " + Stick() +
@@ -78,28 +57,28 @@ TEST_F(StcTransferTest, ReadOpensTheBackupOnTheStick) {
   EXPECT_THAT(run.err, HasSubstr("Then connect the USB stick to your PC"));
   EXPECT_THAT(LogText("TovaluSTCread.logc"),
               HasSubstr("Open File successfull"));
-  EXPECT_TRUE(fs::exists(folder_ / "data" / "Tovalu" / "TovaluSTCread.1st"));
+  EXPECT_TRUE(fs::exists(stc_.data() / "Tovalu" / "TovaluSTCread.1st"));
 }
 
 TEST_F(StcTransferTest, ReadWithoutABackupFails) {
-  const Run run =
-      Stc("read --stick " + (folder_ / "empty").string() + " --yes");
+  const StcRun run =
+      stc_.Run({"read", "--stick", (folder_ / "empty").string(), "--yes"});
   EXPECT_EQ(run.status, 1);
   EXPECT_THAT(run.err, HasSubstr("No settings file (*.tvtpp) found"));
   EXPECT_THAT(run.err, HasSubstr("no backup was read"));
 }
 
 TEST_F(StcTransferTest, WritePutsTheSetOnTheSticksRoot) {
-  const Run run =
-      Stc("write " + (kFixtures / "satellite" / "set.tvtpp").string() +
-          " --stick " + Stick() + " --yes");
+  const StcRun run =
+      stc_.Run({"write", (kFixtures / "satellite" / "set.tvtpp").string(),
+                "--stick", Stick(), "--yes"});
   ASSERT_EQ(run.status, 0) << run.err;
   for (const char* name :
        {"TovaluSTC.tvtpp", "TovaluSTC.rdtpp", "TovaluSTC.lktpp"}) {
     SCOPED_TRACE(name);
     EXPECT_THAT(run.out, HasSubstr("copied " + Stick() + "/" + name + "\n"));
     EXPECT_EQ(ReadAll(folder_ / "stick" / name),
-              ReadAll(folder_ / "tmp" / "Tovalu" / name));
+              ReadAll(stc_.tmp() / "Tovalu" / name));
   }
   EXPECT_THAT(ReadAll(folder_ / "stick" / "TovaluSTC.tvtpp"),
               HasSubstr("Das Erste HD"));
@@ -107,9 +86,9 @@ TEST_F(StcTransferTest, WritePutsTheSetOnTheSticksRoot) {
 }
 
 TEST_F(StcTransferTest, WriteToAMissingStickFailsAndSaysSo) {
-  const Run run =
-      Stc("write " + (kFixtures / "satellite" / "set.tvtpp").string() +
-          " --stick " + (folder_ / "gone").string() + " --yes --firmware");
+  const StcRun run =
+      stc_.Run({"write", (kFixtures / "satellite" / "set.tvtpp").string(),
+                "--stick", (folder_ / "gone").string(), "--yes", "--firmware"});
   EXPECT_EQ(run.status, 1);
   EXPECT_THAT(run.err, HasSubstr("Copying to the USB stick failed: "));
   EXPECT_FALSE(fs::exists(folder_ / "gone"));
