@@ -68,44 +68,50 @@ TEST_F(StcSaveTest, ReportsWhatIsNotWritten) {
 // and save different sets at the same time: each gets exactly its own set.
 TEST_F(StcSaveTest, ParallelSavesOfTwoSetsEachGiveTheirOwnSet) {
   const fs::path sets[] = {kSample,
-                           fs::path(TOVALU_FIXTURES) / "satellite" / "set.tvtpp"};
-  const auto stc = [](const fs::path& in, const fs::path& out) {
-    return std::string(TOVALU_STC_PATH) + " --plugin " + TOVALU_PLUGIN_PATH +
-           " save " + in.string() + " " + out.string() + " > /dev/null 2>&1";
-  };
-  // Each set saved alone first.
-  for (int k = 0; k < 2; ++k) {
-    const fs::path folder = folder_ / ("alone" + std::to_string(k));
-    fs::create_directories(folder / "tmp");
-    const std::string command = "TMPDIR=" + (folder / "tmp").string() + " " +
-                                stc(sets[k], folder / "Set.tvtpp");
-    ASSERT_EQ(std::system(command.c_str()), 0);
-  }
-  const fs::path shared_temp = folder_ / "shared";
-  fs::create_directories(shared_temp);
-  for (int round = 0; round < 10; ++round) {
-    std::string command = "export TMPDIR=" + shared_temp.string() + "; ";
-    for (int k = 0; k < 2; ++k) {
-      const fs::path folder =
-          folder_ / ("round" + std::to_string(round) + "_" + std::to_string(k));
-      fs::create_directories(folder);
-      command += stc(sets[k], folder / "Set.tvtpp") + " & ";
+                           StcRunner::FixturesFolder() / "satellite" / "set.tvtpp"};
+  const auto saved = [](const fs::path& folder) {
+    std::string bytes;
+    for (const char* extension : {".tvtpp", ".rdtpp", ".lktpp"}) {
+      bytes += ReadFileBytes(folder / (std::string("Set") + extension));
+      bytes += '\0';
     }
-    command += "wait";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    return bytes;
+  };
+  // Each set saved alone first, by a runner with a temp folder of its own.
+  std::string alone[2];
+  for (int k = 0; k < 2; ++k) {
+    StcRunner own;
+    ASSERT_EQ(own.Run({"save", sets[k].string(),
+                       (own.folder() / "Set.tvtpp").string()})
+                  .status,
+              0);
+    alone[k] = saved(own.folder());
+    ASSERT_GT(alone[k].size(), 1000u);
+  }
+  // Then both at once, ten times, sharing this runner's temp folder.
+  const auto save_command = [](const fs::path& in, const fs::path& out) {
+    return "'" + std::string(TOVALU_STC_PATH) + "' --plugin '" +
+           StcRunner::PluginPath() + "' save '" + in.string() + "' '" +
+           out.string() + "' > /dev/null 2>&1";
+  };
+  for (int round = 0; round < 10; ++round) {
+    std::string both;
+    fs::path out[2];
     for (int k = 0; k < 2; ++k) {
-      for (const char* extension : {".tvtpp", ".rdtpp", ".lktpp"}) {
-        const std::string name = std::string("Set") + extension;
-        SCOPED_TRACE(std::to_string(round) + " " + std::to_string(k) + name);
-        EXPECT_EQ(ReadFileBytes(folder_ / ("round" + std::to_string(round) + "_" +
-                                     std::to_string(k)) /
-                          name),
-                  ReadFileBytes(folder_ / ("alone" + std::to_string(k)) / name));
-      }
+      out[k] =
+          folder_ / ("round" + std::to_string(round) + "_" + std::to_string(k));
+      fs::create_directories(out[k]);
+      both += save_command(sets[k], out[k] / "Set.tvtpp") + " & ";
+    }
+    both += "wait";
+    ASSERT_EQ(stc_.RunProgram({"sh", "-c", both}).status, 0);
+    for (int k = 0; k < 2; ++k) {
+      SCOPED_TRACE(std::to_string(round) + " " + std::to_string(k));
+      EXPECT_EQ(saved(out[k]), alone[k]);
     }
   }
   // Nothing is left beside the work copy in the shared temp folder.
-  for (const auto& entry : fs::recursive_directory_iterator(shared_temp)) {
+  for (const auto& entry : fs::recursive_directory_iterator(stc_.tmp())) {
     EXPECT_EQ(entry.path().extension(), entry.is_directory() ? "" : ".tmp")
         << entry.path();
   }
