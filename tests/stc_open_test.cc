@@ -9,14 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "editorinfo/editor_information.h"
 #include "gtest/gtest.h"
 #include "hostrt/host_address.h"
-#include "hostrt/host_string_list.h"
 #include "platform/fake/fake_platform.h"
-#include "plugin/plugin.h"
 #include "records/settings_layout.h"
 #include "testing/fixture_files.h"
+#include "testing/in_process_host.h"
 #include "testing/stc_runner.h"
 
 namespace tovalu {
@@ -104,28 +102,15 @@ std::pair<std::string, std::string> InProcessRecords(const fs::path& set) {
     if (fs::exists(file))
       platform.files["/set" + std::string(extension)] = ReadFileBytes(file);
   }
-  Plugin plugin(platform);
-  plugin.BaseVersion();
-  std::vector<uint8_t> info(TEditorInformation::kSize);
-  plugin.EditorInformation(info.data());
-  std::string host(HostContext::kSize, '\0'),
-      settings(SettingsRecord::kSize, '\0');
-  auto* host_bytes = reinterpret_cast<uint8_t*>(host.data());
-  auto* settings_bytes = reinterpret_cast<uint8_t*>(settings.data());
-  const HostContextView<> view(host_bytes);
-  view.HostInformation().Set(host_information::kHostBuild, 250);
-  view.HostInformation().Set(host_information::kLanguageValid, 99);
-  view.Set(host_context::kLanguage, 1);
-  view.HostInformation().Set(host_information::kSettingsPointer,
-                             hostrt::HostAddressOf(settings_bytes));
-  EXPECT_TRUE(plugin.OpenFile("/set.tvtpp", host_bytes, 1));
-  hostrt::FreeHostStringList(static_cast<TovaluStringList*>(
-      hostrt::ResolveHostAddress(view.Get(host_context::kUrlList))));
-  hostrt::FreeHostStringList(static_cast<TovaluStringList*>(
-      hostrt::ResolveHostAddress(LoadLe<uint32_t>(
-          info.data() + editor_information::kCapabilityList.kOffset))));
-  ClearEditorInformation(info.data());
-  hostrt::ForgetHostAddress(settings_bytes);
+  std::string host, settings;
+  {
+    testing_support::InProcessHost in_process(platform);
+    in_process.SetLanguage(1);
+    EXPECT_TRUE(in_process.Open("/set.tvtpp", 1));
+    host.assign(in_process.host_bytes().begin(), in_process.host_bytes().end());
+    settings.assign(in_process.settings_bytes().begin(),
+                    in_process.settings_bytes().end());
+  }
   constexpr std::size_t kPointer = host_information::kSettingsPointer.kOffset;
   constexpr std::size_t kSlot = host_information::kSatelliteSlot;
   std::memset(
