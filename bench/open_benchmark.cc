@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "benchmark_times.h"
+#include "document/lookup_modes.h"
 #include "document/document_reader.h"
 #include "document/document_set.h"
 #include "document/line_split.h"
@@ -137,7 +138,7 @@ void BM_OpenWithLinearLookups(benchmark::State& state) {
   for (auto _ : state) {
     const DocumentSet set = LoadDocumentFiles(platform, path);
     const ReadOutcome outcome =
-        ReadDocumentSet(set.lines(), SettingsRecordView<>(scratch.data()),
+        ReadDocumentSetWith(set.lines(), SettingsRecordView<>(scratch.data()),
                         fields, LookupMode::kLinear);
     std::string storage;
     FreshFile file(platform, work_copy);

@@ -31,12 +31,12 @@ struct ReadOutcome {
 // walk.
 [[nodiscard]] ReadOutcome ReadDocumentSet(
     std::span<const std::string_view> lines, SettingsRecordView<> settings,
-    const BackCopyFields& fields, LookupMode mode = LookupMode::kHashed);
+    const BackCopyFields& fields);
 // The same into a record made ready by PrepareForWalk, over lines that a
 // helper may be matching ahead of the walk.
 [[nodiscard]] ReadOutcome ReadIntoPreparedRecord(
     LineMatches& matches, SettingsRecordView<> settings,
-    const BackCopyFields& fields, LookupMode mode = LookupMode::kHashed);
+    const BackCopyFields& fields);
 
 }  // namespace tovalu
 

@@ -1,6 +1,7 @@
 // The element rules applied line by line. Lookups that the format defines as
 // "the first entry with this text" are hash maps that keep the first entry.
 #include "document/document_walk.h"
+#include "document/lookup_modes.h"
 
 #include <algorithm>
 #include <array>
@@ -439,16 +440,27 @@ void PrepareForWalk(SettingsRecordView<> settings) {
   StoreFixedSatellites(settings);
 }
 
-WalkResult WalkPreparedRecord(LineMatches& matches,
-                              SettingsRecordView<> settings, LookupMode mode) {
+WalkResult WalkPreparedRecordWith(LineMatches& matches,
+                                  SettingsRecordView<> settings,
+                                  LookupMode mode) {
   return DocumentWalk(settings, mode).Run(matches);
 }
 
-WalkResult WalkDocumentSet(std::span<const std::string_view> lines,
-                           SettingsRecordView<> settings, LookupMode mode) {
+WalkResult WalkDocumentSetWith(std::span<const std::string_view> lines,
+                               SettingsRecordView<> settings, LookupMode mode) {
   PrepareForWalk(settings);
   LineMatches matches(lines);
-  return WalkPreparedRecord(matches, settings, mode);
+  return WalkPreparedRecordWith(matches, settings, mode);
+}
+
+WalkResult WalkPreparedRecord(LineMatches& matches,
+                              SettingsRecordView<> settings) {
+  return WalkPreparedRecordWith(matches, settings, LookupMode::kHashed);
+}
+
+WalkResult WalkDocumentSet(std::span<const std::string_view> lines,
+                           SettingsRecordView<> settings) {
+  return WalkDocumentSetWith(lines, settings, LookupMode::kHashed);
 }
 
 }  // namespace tovalu

@@ -33,16 +33,14 @@ struct WalkResult {
 // to every line in order. Throws FormatError when a number does not parse.
 // Never writes outside the record's tables, whatever the lines hold.
 [[nodiscard]] WalkResult WalkDocumentSet(
-    std::span<const std::string_view> lines, SettingsRecordView<> settings,
-    LookupMode mode = LookupMode::kHashed);
+    std::span<const std::string_view> lines, SettingsRecordView<> settings);
 // Clears all of `settings` and stores the fixed satellites: the record as
 // every walk starts.
 void PrepareForWalk(SettingsRecordView<> settings);
 // The walk over a record made ready by PrepareForWalk, and over lines that a
 // helper may be matching ahead of it.
 [[nodiscard]] WalkResult WalkPreparedRecord(
-    LineMatches& matches, SettingsRecordView<> settings,
-    LookupMode mode = LookupMode::kHashed);
+    LineMatches& matches, SettingsRecordView<> settings);
 
 }  // namespace tovalu
 

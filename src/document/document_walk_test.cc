@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/lookup_modes.h"
 #include "document/test_settings.h"
 #include "records/list_positions.h"
 #include "support/errors.h"
@@ -16,7 +17,7 @@ class DocumentWalkTest : public testing::Test {
  protected:
   WalkResult Walk(std::string text, LookupMode mode = LookupMode::kHashed) {
     lines_.emplace_back(std::move(text));
-    return WalkDocumentSet(lines_.back().lines(), settings_.view(), mode);
+    return WalkDocumentSetWith(lines_.back().lines(), settings_.view(), mode);
   }
   uint16_t Count(auto table) { return table.Count(); }
 

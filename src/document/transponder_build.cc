@@ -2,6 +2,7 @@
 // are the line list afterwards); hashed, it looks keys up packed into two
 // integers where their fields fit the key's widths, which is the common case.
 #include "document/transponder_build.h"
+#include "document/lookup_modes.h"
 
 #include <algorithm>
 #include <optional>
@@ -120,8 +121,12 @@ std::string TransponderKey(ConstChannel channel) {
   return key;
 }
 
-std::vector<std::string> BuildTransponders(SettingsRecordView<> settings,
-                                           LookupMode mode) {
+std::vector<std::string> BuildTransponders(SettingsRecordView<> settings) {
+  return BuildTranspondersWith(settings, LookupMode::kHashed);
+}
+
+std::vector<std::string> BuildTranspondersWith(SettingsRecordView<> settings,
+                                               LookupMode mode) {
   const auto channels = settings.Channels();
   const auto transponders = settings.Transponders();
   const std::size_t count = ChannelsToVisit(settings);

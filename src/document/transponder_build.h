@@ -20,8 +20,7 @@ namespace tovalu {
 // Gives every channel but the internet links a transponder: the first channel
 // with a new key makes one (stored in slot min(10000, number)). Returns the
 // keys in transponder order.
-std::vector<std::string> BuildTransponders(
-    SettingsRecordView<> settings, LookupMode mode = LookupMode::kHashed);
+std::vector<std::string> BuildTransponders(SettingsRecordView<> settings);
 
 // Gives each transponder 1 to 10000 the FrequencyFraction of the last channel
 // that refers to it.

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "document/lookup_modes.h"
 #include "document/test_settings.h"
 
 namespace tovalu {
@@ -93,7 +94,7 @@ TEST_F(TransponderBuildTest, LinearLookupsGiveTheSameTable) {
   for (int n = 0; n < 50; ++n) AddChannel(0, 10700 + n % 7 * 10);
   const std::vector<std::string> hashed = BuildTransponders(settings_.view());
   const std::vector<uint8_t> bytes = settings_.bytes();
-  EXPECT_EQ(BuildTransponders(settings_.view(), LookupMode::kLinear), hashed);
+  EXPECT_EQ(BuildTranspondersWith(settings_.view(), LookupMode::kLinear), hashed);
   EXPECT_TRUE(bytes == settings_.bytes());
 }
 
@@ -121,7 +122,7 @@ TEST_F(TransponderBuildTest, EqualKeyTextsShareATransponderWhateverTheValues) {
           .Set(channel::kKeyValue, t.key_value);
     }
     const std::vector<std::string> keys =
-        BuildTransponders(settings_.view(), mode);
+        BuildTranspondersWith(settings_.view(), mode);
     const uint16_t expected[] = {1, 1, 2, 2, 3, 4, 5, 6};
     for (std::size_t n = 1; n <= std::size(tunings); ++n) {
       SCOPED_TRACE(n);
