@@ -54,6 +54,18 @@ TEST_F(StcCheckTest, TellsTheSamplesChangedName) {
                         "\"Wetter - Aktuell\"\n"));
 }
 
+// The documents' faults are the ones the open itself finds and tells.
+TEST_F(StcCheckTest, NamesACompanionWithoutDeclaration) {
+  const fs::path set = kFixtures / "junk_companion" / "set.tvtpp";
+  const StcRun run = stc_.Run({"check", set.string()});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.out.find("  the radio document " +
+                         (set.parent_path() / "set.rdtpp").string() +
+                         " is without an XML declaration\n"),
+            std::string::npos)
+      << run.out;
+}
+
 TEST_F(StcCheckTest, TellsWhatTheDocumentsLose) {
   const fs::path set = kFixtures / "check_losses" / "set.tvtpp";
   const StcRun run = stc_.Run({"check", set.string()});
@@ -62,7 +74,7 @@ TEST_F(StcCheckTest, TellsWhatTheDocumentsLose) {
   EXPECT_EQ(run.out,
             set.string() +
                 ": a save or a write to the receiver would lose or change:\n"
-                "2 documents missing or cut short\n"
+                "2 documents missing or damaged\n"
                 "  the radio document " +
                 (folder / "set.rdtpp").string() +
                 " is cut short\n"

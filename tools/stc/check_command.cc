@@ -131,12 +131,12 @@ void AddDocumentFindings(const SetDocuments& documents,
                          const std::vector<ChannelRow>& rows,
                          ConstSettingsRecordView settings, Report& report) {
   constexpr const char* kDocumentNames[] = {"TV", "radio", "links"};
-  Finding damaged{"documents", "documents missing or cut short", 0};
+  Finding damaged{"documents", "documents missing or damaged", 0};
   for (std::size_t i = 0; i < documents.files.size(); ++i) {
     const DocumentFile& file = documents.files[i];
-    if (file.present && file.complete) continue;
+    if (file.fault.empty()) continue;
     ++damaged.count;
-    const char* state = file.present ? "cut short" : "missing";
+    const std::string& state = file.fault;
     damaged.lines.push_back(std::string("the ") + kDocumentNames[i] +
                             " document " + Printable(file.path) + " is " +
                             state);

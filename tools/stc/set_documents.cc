@@ -1,6 +1,5 @@
 #include "set_documents.h"
 
-#include <string_view>
 #include <unordered_set>
 
 #include "document/document_set.h"
@@ -12,15 +11,17 @@ namespace tovalu::stc {
 namespace {
 
 constexpr const char* kExtensions[] = {".tvtpp", ".rdtpp", ".lktpp"};
-constexpr std::string_view kDocumentEnd = "</TDocument>";
 
-// Whether the text's last line (trailing blanks and line ends aside) closes
-// the document.
-bool EndsDocument(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(" \t\r\n");
-  if (end == std::string_view::npos) return false;
-  text = text.substr(0, end + 1);
-  return text.ends_with(kDocumentEnd);
+const char* FaultText(FileFault fault) {
+  switch (fault) {
+    case FileFault::kCutShort:
+      return "cut short";
+    case FileFault::kNoDeclaration:
+      return "without an XML declaration";
+    case FileFault::kMissing:
+      return "missing";
+  }
+  return "damaged";
 }
 
 }  // namespace
@@ -29,14 +30,15 @@ SetDocuments ReadSetDocuments(const std::string& set) {
   Platform& platform = SystemPlatform();
   SetDocuments documents;
   for (std::size_t i = 0; i < documents.files.size(); ++i) {
-    DocumentFile& file = documents.files[i];
-    file.path = i == 0 ? set : ChangeExtension(set, kExtensions[i]);
-    const std::optional<std::string> text = platform.ReadWholeFile(file.path);
-    file.present = text.has_value();
-    file.complete = file.present && EndsDocument(*text);
+    documents.files[i].path = i == 0 ? set : ChangeExtension(set, kExtensions[i]);
   }
-
+  // The loader's own findings: what the open tells the user of these files.
   const DocumentSet lines = LoadDocumentFiles(platform, set);
+  for (const FileFinding& finding : lines.findings()) {
+    DocumentFile& file = documents.files[static_cast<std::size_t>(finding.kind)];
+    file.path = finding.path;
+    file.fault = FaultText(finding.fault);
+  }
   constexpr RuleSet kItemStart = RuleBit(ElementRule::kTvService) |
                                  RuleBit(ElementRule::kRadioService) |
                                  RuleBit(ElementRule::kLink);

@@ -1,5 +1,5 @@
-// What stc check reads from a set's documents themselves, with the reader's
-// own line scanners: which documents are there and whole, the name each item
+// What stc check reads from a set's documents, with the plug-in's own loader
+// and line scanners: which documents are there and whole, the name each item
 // carries, and the list members that name no item.
 #ifndef TOVALU_TOOLS_STC_SET_DOCUMENTS_H_
 #define TOVALU_TOOLS_STC_SET_DOCUMENTS_H_
@@ -13,8 +13,9 @@ namespace tovalu::stc {
 
 struct DocumentFile {
   std::string path;
-  bool present = false;
-  bool complete = false;  // its last line closes the document
+  // What the open finds wrong with it: "missing", "cut short" or "without an
+  // XML declaration"; empty when it is whole.
+  std::string fault;
 };
 
 struct UnresolvedMember {
