@@ -21,13 +21,13 @@
 #include "editorinfo/working_folders.h"
 #include "plugin/transfer_arguments.h"
 #include "support/log.h"
+#include "support/plugin_name.h"
 #include "support/update_check.h"
 
 namespace tovalu {
 
 class Platform;
 
-inline constexpr std::string_view kPluginName = "TovaluSTC";
 inline constexpr int32_t kInterfaceVersion = 6;
 
 // The objects that ExportBaseVersion creates for the exports after it.

@@ -1,14 +1,11 @@
-// The write-to-receiver workflow: the host's records are saved as a document
-// set, which goes to the root of a USB stick for the receiver to restore.
-#include <array>
+#include "transfer/write_workflow.h"
+
+#include <optional>
 #include <string>
 
 #include "document/document_save.h"
 #include "document/document_set.h"
-#include "document/open_file.h"
 #include "platform/platform.h"
-#include "plugin/host_build.h"
-#include "plugin/plugin.h"
 #include "support/errors.h"
 #include "support/file_helpers.h"
 #include "transfer/progress_window.h"
@@ -27,75 +24,64 @@ std::string FileNameOf(const std::string& path, char separator) {
 
 }  // namespace
 
-int32_t Plugin::WriteWorkflow(const TransferArguments& arguments) {
-  if (arguments.host_context == nullptr || !module_objects_) return 0;
-  auto* host_context = static_cast<uint8_t*>(arguments.host_context);
-  const HostContextView<> host(host_context);
-  if (!remembered_host_build_) {
-    RememberHostBuild(host.HostInformation().Get(host_information::kHostBuild));
-  }
-  const int build = *remembered_host_build_;
-  if (!CheckHostBuild(platform_, build)) return 0;
-
-  language_index_ = HostLanguageIndex(host);
-  StartTransferLog(*this, build);
-  const ProgressWindow progress(arguments.progress_window);
+int32_t WriteToReceiver(const TransferContext& context,
+                        const TransferRequest& request) {
+  Platform& platform = context.platform;
+  const int language = context.language_index;
+  StartTransferLog(context, request.host_build);
+  const ProgressWindow progress(request.progress_window);
   progress.SetStatusText("");
-  LogTransfer(*this, "fn: " + std::string(arguments.file_name != nullptr
-                                              ? arguments.file_name
-                                              : ""));
+  LogTransfer(context, "fn: " + request.file_name);
 
   // The set of an earlier write must never reach the stick in place of this
   // one: it goes before the save.
   const std::string set_path =
-      working_folders_.TempFolder + std::string(kSetName);
+      context.folders.TempFolder + std::string(kSetName);
   const auto set_files = DocumentFileNames(set_path);
-  for (const std::string& file : set_files) platform_.RemoveFile(file);
-  SaveToFile(set_path, host_context, arguments.work_copy);
-  const std::string tv_document = ReadFileAsText(platform_, set_path);
+  for (const std::string& file : set_files) platform.RemoveFile(file);
+  context.services.SaveToFile(set_path, request.host_context,
+                              request.work_copy);
+  const std::string tv_document = ReadFileAsText(platform, set_path);
 
-  const int32_t answer = ShowMessageDialog(
-      platform_,
-      TransferDialog(*this, arguments, WriteInstruction(language_index_)),
-      language_index_);
-  if (!BypassPresent(host)) {
+  const int32_t answer = ShowTransferDialog(
+      context,
+      TransferDialog(context, request.window, WriteInstruction(language)));
+  if (!BypassPresent(ConstHostContextView(request.host_context))) {
     if (answer == kDialogCancelled) return 0;
     const std::optional<LogicalDrive> drive =
-        ChooseDrive(*this, arguments, WriteDrivePrompt(language_index_));
+        ChooseDrive(context, request.window, WriteDrivePrompt(language));
     if (drive) {
       // Each file replaces its namesake on the stick only once it is written
       // whole; the first failure is reported and ends the copy.
       for (const std::string& file : set_files) {
         const std::string target =
-            drive->root + FileNameOf(file, platform_.PathSeparator());
+            drive->root + FileNameOf(file, platform.PathSeparator());
         try {
-          const std::optional<std::string> bytes =
-              platform_.ReadWholeFile(file);
+          const std::optional<std::string> bytes = platform.ReadWholeFile(file);
           if (!bytes) throw IoError("Cannot read " + file + ": it is missing");
-          SaveText(platform_, target, *bytes);
-          LogTransfer(*this, "Copied " + target);
+          SaveText(platform, target, *bytes);
+          LogTransfer(context, "Copied " + target);
         } catch (const IoError& error) {
-          LogTransfer(*this, error.what());
-          ShowMessageDialog(
-              platform_,
-              TransferDialog(
-                  *this, arguments,
-                  std::string(CopyFailedMessage(language_index_)) + target,
-                  host_window_),
-              language_index_);
+          LogTransfer(context, error.what());
+          ShowTransferDialog(
+              context,
+              TransferDialog(context, request.window,
+                             std::string(CopyFailedMessage(language)) + target,
+                             context.host_window));
           break;
         }
       }
     } else {
-      MessageDialogRequest request = TransferDialog(
-          *this, arguments, std::string(kNoUsbDeviceMessage), host_window_);
-      ShowMessageDialog(platform_, request, language_index_);
+      ShowTransferDialog(context,
+                         TransferDialog(context, request.window,
+                                        std::string(kNoUsbDeviceMessage),
+                                        context.host_window));
       progress.SetStatusText(std::string(kNoUsbStickStatus));
       progress.RepaintStatus();
     }
   }
 
-  LogTransfer(*this, "Settings\r\n" + tv_document + "\r\nEnde Settings\r\n");
+  LogTransfer(context, "Settings\r\n" + tv_document + "\r\nEnde Settings\r\n");
   progress.Hide();
   return 0;
 }

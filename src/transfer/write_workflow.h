@@ -1,0 +1,19 @@
+// The write-to-receiver workflow: the host's records are saved as a document
+// set, which goes to the root of a USB stick for the receiver to restore.
+#ifndef TOVALU_TRANSFER_WRITE_WORKFLOW_H_
+#define TOVALU_TRANSFER_WRITE_WORKFLOW_H_
+
+#include <cstdint>
+
+#include "transfer/transfer_context.h"
+
+namespace tovalu {
+
+// The workflow from the transfer log's header on; the host's build and
+// language are taken before. Returns 0.
+int32_t WriteToReceiver(const TransferContext& context,
+                        const TransferRequest& request);
+
+}  // namespace tovalu
+
+#endif  // TOVALU_TRANSFER_WRITE_WORKFLOW_H_
