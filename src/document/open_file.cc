@@ -132,7 +132,9 @@ bool Plugin::OpenFile(std::string_view file_name, uint8_t* host_context,
   HostContextView<> host(host_context);
   const int build = host.HostInformation().Get(host_information::kHostBuild);
   RememberHostBuild(build);
+  open_problem_ = {"the host's build is too old", true};
   if (!CheckHostBuild(platform_, build)) return false;
+  open_problem_ = {"the host gave no settings record", false};
   const int language = HostLanguageIndex(host);
   update_check_->Check({kPluginName, build, language, {}});
   uint8_t* const settings_bytes = SettingsRecordOf(platform_, host, language);
@@ -152,6 +154,7 @@ bool Plugin::OpenFile(std::string_view file_name, uint8_t* host_context,
     const DocumentSet set =
         tovalu::LoadDocumentSet(platform_, std::string(file_name));
     model_->RebuildReverseTables();
+    open_problem_ = {"its first line holds no XML declaration", false};
     if (!set.declared()) return false;
     preparing.Finish();
 
@@ -170,6 +173,8 @@ bool Plugin::OpenFile(std::string_view file_name, uint8_t* host_context,
     ReadOutcome outcome = ReadIntoPreparedRecord(
         matches, settings, BackCopyFieldsOf(*model_, build));
     if (outcome.refused()) {
+      open_problem_ = {TooManyChannelsMessage(outcome.walk.item_count, 1),
+                       true};
       platform_.ShowMessage(
           TooManyChannelsMessage(outcome.walk.item_count, language));
       return false;
@@ -193,8 +198,10 @@ bool Plugin::OpenFile(std::string_view file_name, uint8_t* host_context,
     module_objects_->lines = std::move(outcome.transponder_keys);
 
     if (!outcome.problem.empty()) platform_.ShowMessage(outcome.problem);
+    open_problem_ = {};
     return true;
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    open_problem_ = {error.what(), false};
     return false;
   }
 }

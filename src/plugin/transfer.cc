@@ -18,17 +18,25 @@
 namespace tovalu {
 namespace {
 
+ServiceResult ResultOf(bool done, const ExportProblem& problem) {
+  if (done) return ServiceResult{true, {}, false};
+  return ServiceResult{false, problem.cause, problem.told};
+}
+
 // What the workflows call of the plug-in's other exports.
 class PluginTransferServices final : public TransferServices {
  public:
   explicit PluginTransferServices(Plugin& plugin) : plugin_(plugin) {}
-  bool OpenFile(const std::string& path, uint8_t* host_context,
-                int32_t work_copy) override {
-    return plugin_.OpenFile(path, host_context, work_copy);
+  ServiceResult OpenFile(const std::string& path, uint8_t* host_context,
+                         int32_t work_copy) override {
+    const bool opened = plugin_.OpenFile(path, host_context, work_copy);
+    return ResultOf(opened, plugin_.open_problem());
   }
-  void SaveToFile(const std::string& path, uint8_t* host_context,
-                  int32_t work_copy) override {
+  ServiceResult SaveToFile(const std::string& path, uint8_t* host_context,
+                           int32_t work_copy) override {
     plugin_.SaveToFile(path, host_context, work_copy);
+    return ResultOf(plugin_.save_problem().cause.empty(),
+                    plugin_.save_problem());
   }
   const std::vector<std::string>& DiagnosticList() override {
     return plugin_.RefreshDiagnosticList();

@@ -134,7 +134,9 @@ DialogWindow LayoutMessageDialog(const MessageDialogRequest& request,
     choice.list = DialogRect{group_left + 8, choice.group.top + 12,
                              choice.group.width - 16, kChoiceListHeight};
     for (const std::string& item : *request.choices) {
-      choice.items.push_back(ConvertDialogText(item, language));
+      choice.items.push_back(request.utf8_choices
+                                 ? ConvertUtf8DialogText(item)
+                                 : ConvertDialogText(item, language));
     }
     window.choice = std::move(choice);
   }
@@ -173,6 +175,7 @@ int32_t ShowMessageDialog(Platform& platform,
                           const MessageDialogRequest& request,
                           int language_index) {
   MessageDialogRequest labelled = request;
+  labelled.utf8_choices = platform.TextIsUtf8();
   if (request.choices) {
     labelled.choices = LabelDriveChoices(*request.choices, [&](char letter) {
       return platform.Volume(letter).label;

@@ -47,6 +47,9 @@ struct MessageDialogRequest {
   bool show_check_box = false;
   uint32_t owner = 0;  // the host window to announce the dialog to; 0: none
   std::optional<std::vector<std::string>> choices;
+  // The choices are the system's own texts (paths, volume labels) in UTF-8
+  // rather than texts of the language's code page.
+  bool utf8_choices = false;
 };
 
 // The dialog laid out; `language_index` (the plug-in's) picks the cancel

@@ -15,18 +15,26 @@
 
 namespace tovalu {
 
+// How a service ended.
+struct ServiceResult {
+  bool done = false;
+  std::string cause;  // why not, when not done
+  bool told = false;  // the service told the user why itself
+};
+
 // The services of the plug-in's other exports that the workflows call.
 class TransferServices {
  public:
   virtual ~TransferServices() = default;
   // Opens the document set `path` into the host's records (ExportOpenFile's
-  // work); true when it opened.
-  virtual bool OpenFile(const std::string& path, uint8_t* host_context,
-                        int32_t work_copy) = 0;
+  // work); done when it opened.
+  virtual ServiceResult OpenFile(const std::string& path,
+                                 uint8_t* host_context, int32_t work_copy) = 0;
   // Saves the host's records as the document set `path` (ExportSaveToFile's
-  // work).
-  virtual void SaveToFile(const std::string& path, uint8_t* host_context,
-                          int32_t work_copy) = 0;
+  // work); done when it wrote the set.
+  virtual ServiceResult SaveToFile(const std::string& path,
+                                   uint8_t* host_context,
+                                   int32_t work_copy) = 0;
   // The diagnostic list that closes every transfer log.
   virtual const std::vector<std::string>& DiagnosticList() = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "support/plugin_name.h"
 #include "transfer/drive_discovery.h"
+#include "transfer/transfer_texts.h"
 
 namespace tovalu {
 
@@ -67,16 +68,23 @@ std::optional<std::size_t> ChooseLine(const TransferContext& context,
   return static_cast<std::size_t>(index);
 }
 
-std::optional<LogicalDrive> ChooseDrive(const TransferContext& context,
-                                        const HostWindowRect& window,
-                                        std::string_view prompt) {
+DriveChoice ChooseDrive(const TransferContext& context,
+                        const HostWindowRect& window, std::string_view prompt) {
   const std::vector<LogicalDrive> drives = RemovableDrives(context.platform);
-  if (drives.empty()) return std::nullopt;
-  if (drives.size() == 1) return drives.front();
+  if (drives.empty()) return DriveChoice{std::nullopt, true};
+  if (drives.size() == 1) return DriveChoice{drives.front(), false};
   const std::optional<std::size_t> index =
       ChooseLine(context, window, prompt, DriveLetterLines(drives));
-  if (!index) return std::nullopt;
-  return drives[*index];
+  if (!index) return DriveChoice{};
+  return DriveChoice{drives[*index], false};
+}
+
+void ShowNoUsbDevice(const TransferContext& context,
+                     const HostWindowRect& window) {
+  ShowTransferDialog(context,
+                     TransferDialog(context, window,
+                                    std::string(kNoUsbDeviceMessage),
+                                    context.host_window));
 }
 
 }  // namespace tovalu

@@ -48,11 +48,19 @@ int32_t ShowTransferDialog(const TransferContext& context,
     const TransferContext& context, const HostWindowRect& window,
     std::string_view prompt, const std::vector<std::string>& lines);
 
-// The removable drive to use: the only one, the one the user chooses among
-// several (below `prompt`), or none.
-[[nodiscard]] std::optional<LogicalDrive> ChooseDrive(
-    const TransferContext& context, const HostWindowRect& window,
-    std::string_view prompt);
+// The removable drive to use: the only one, or the one the user chooses among
+// several (below `prompt`).
+struct DriveChoice {
+  std::optional<LogicalDrive> drive;
+  bool none_found = false;  // no removable drive at all
+};
+[[nodiscard]] DriveChoice ChooseDrive(const TransferContext& context,
+                                      const HostWindowRect& window,
+                                      std::string_view prompt);
+
+// "No USB device found." (OK only), announced to the host window.
+void ShowNoUsbDevice(const TransferContext& context,
+                     const HostWindowRect& window);
 
 }  // namespace tovalu
 

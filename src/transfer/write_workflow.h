@@ -9,8 +9,12 @@
 
 namespace tovalu {
 
+// The write's result when the set reached the stick whole; 0 otherwise
+// (cancelled, no stick, or a failure the user was told of).
+inline constexpr int32_t kSetOnTheStick = 2;
+
 // The workflow from the transfer log's header on; the host's build and
-// language are taken before. Returns 0.
+// language are taken before.
 int32_t WriteToReceiver(const TransferContext& context,
                         const TransferRequest& request);
 
