@@ -19,14 +19,12 @@
 #include "document/document_reader.h"
 #include "document/document_set.h"
 #include "document/line_split.h"
-#include "editorinfo/editor_information.h"
-#include "hostrt/host_address.h"
-#include "hostrt/host_string_list.h"
 #include "platform/fresh_file.h"
 #include "platform/system_platform.h"
 #include "plugin/plugin.h"
 #include "records/record_copy.h"
 #include "set_generator.h"
+#include "testing/in_process_host.h"
 
 namespace tovalu::bench {
 namespace {
@@ -57,42 +55,12 @@ const std::string& SetPath(int64_t channels) {
 }
 
 // A host with its records and a started plug-in.
-class Host {
+class Host : public testing_support::InProcessHost {
  public:
-  Host()
-      : plugin_(SystemPlatform()),
-        info_(TEditorInformation::kSize),
-        host_(HostContext::kSize),
-        settings_(SettingsRecord::kSize) {
-    plugin_.BaseVersion();
-    plugin_.EditorInformation(info_.data());
-    const HostContextView<> host(host_.data());
-    host.HostInformation().Set(host_information::kHostBuild, 250);
-    host.HostInformation().Set(host_information::kSettingsPointer,
-                               hostrt::HostAddressOf(settings_.data()));
-  }
-  ~Host() {
-    FreeUrlList();
-    ClearEditorInformation(info_.data());
-    hostrt::ForgetHostAddress(settings_.data());
-  }
-
+  Host() : InProcessHost(SystemPlatform()) {}
   bool Open(const std::string& path) {
-    return plugin_.OpenFile(path, host_.data(), kWorkCopy);
+    return InProcessHost::Open(path, kWorkCopy);
   }
-  void FreeUrlList() {
-    const HostContextView<> host(host_.data());
-    hostrt::FreeHostStringList(static_cast<TovaluStringList*>(
-        hostrt::ResolveHostAddress(host.Get(host_context::kUrlList))));
-    host.Set(host_context::kUrlList, 0);
-  }
-  Plugin& plugin() { return plugin_; }
-  uint8_t* host() { return host_.data(); }
-  uint8_t* settings() { return settings_.data(); }
-
- private:
-  Plugin plugin_;
-  std::vector<uint8_t> info_, host_, settings_;
 };
 
 // The floor's work: the three files read and split into lines, and the
@@ -150,9 +118,9 @@ void BM_ExportOpenFile(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["channels"] = static_cast<double>(
-      ConstSettingsRecordView(host.settings()).Channels().Count());
+      host.settings().Channels().Count());
   state.counters["transponders"] = static_cast<double>(
-      ConstSettingsRecordView(host.settings()).Transponders().Count());
+      host.settings().Transponders().Count());
 }
 
 // The open's steps with linear lookups: load, read, work copy, hand-over.
@@ -175,9 +143,8 @@ void BM_OpenWithLinearLookups(benchmark::State& state) {
     FreshFile file(platform, work_copy, ReplacedFile::kKeptForReuse);
     file.Write(set.CombinedPieces(storage));
     file.PutInPlace();
-    std::memcpy(host.settings(), scratch.data(), scratch.size());
-    CopySettingsToHost(HostContextView<>(host.host()),
-                       SettingsRecordView<>(host.settings()));
+    std::memcpy(host.settings_bytes().data(), scratch.data(), scratch.size());
+    CopySettingsToHost(host.host(), host.settings());
     benchmark::DoNotOptimize(outcome.transponder_keys.data());
   }
 }

@@ -13,13 +13,11 @@
 
 #include "benchmark_times.h"
 #include "document/document_save.h"
-#include "editorinfo/editor_information.h"
-#include "hostrt/host_address.h"
-#include "hostrt/host_string_list.h"
 #include "platform/system_platform.h"
 #include "plugin/plugin.h"
 #include "records/settings_layout.h"
 #include "set_generator.h"
+#include "testing/in_process_host.h"
 
 namespace tovalu::bench {
 namespace {
@@ -41,11 +39,7 @@ const std::filesystem::path& Folder() {
 // settings record back as the open left it, so every save regroups afresh.
 class OpenedSet {
  public:
-  OpenedSet()
-      : plugin_(SystemPlatform()),
-        info_(TEditorInformation::kSize),
-        host_(HostContext::kSize),
-        settings_(SettingsRecord::kSize) {
+  OpenedSet() : host_(SystemPlatform()) {
     SetShape shape;
     shape.channels = kChannels;
     shape.transponders = kChannels / 2;
@@ -55,34 +49,21 @@ class OpenedSet {
     std::ofstream(base + ".rdtpp", std::ios::binary) << set.radio;
     std::ofstream(base + ".lktpp", std::ios::binary) << set.links;
 
-    plugin_.BaseVersion();
-    plugin_.EditorInformation(info_.data());
-    const HostContextView<> host(host_.data());
-    host.HostInformation().Set(host_information::kHostBuild, 250);
-    host.HostInformation().Set(host_information::kSettingsPointer,
-                               hostrt::HostAddressOf(settings_.data()));
-    opened_ = plugin_.OpenFile(base + ".tvtpp", host_.data(), kWorkCopy);
-    hostrt::FreeHostStringList(static_cast<TovaluStringList*>(
-        hostrt::ResolveHostAddress(host.Get(host_context::kUrlList))));
-    host.Set(host_context::kUrlList, 0);
-    opened_settings_ = settings_;
-  }
-  ~OpenedSet() {
-    ClearEditorInformation(info_.data());
-    hostrt::ForgetHostAddress(settings_.data());
+    opened_ = host_.Open(base + ".tvtpp", kWorkCopy);
+    host_.FreeUrlList();
+    opened_settings_ = host_.settings_bytes();
   }
 
   bool opened() const { return opened_; }
   void Restore() {
-    std::memcpy(settings_.data(), opened_settings_.data(), settings_.size());
+    std::memcpy(host_.settings_bytes().data(), opened_settings_.data(),
+                opened_settings_.size());
   }
-  void Save(const std::string& target) {
-    plugin_.SaveToFile(target, host_.data(), kWorkCopy);
-  }
+  void Save(const std::string& target) { host_.Save(target, kWorkCopy); }
 
  private:
-  Plugin plugin_;
-  std::vector<uint8_t> info_, host_, settings_, opened_settings_;
+  testing_support::InProcessHost host_;
+  std::vector<uint8_t> opened_settings_;
   bool opened_ = false;
 };
 

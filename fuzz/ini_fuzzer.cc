@@ -10,12 +10,11 @@
 #include "editorinfo/ini_file.h"
 #include "editorinfo/working_folders.h"
 #include "platform/fake/fake_platform.h"
+#include "fuzz_support.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using tovalu::fuzz::Check;
 
 bool Within(std::string_view part, std::string_view whole) {
   return part.empty() ||
@@ -27,7 +26,7 @@ bool Within(std::string_view part, std::string_view whole) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace tovalu;
-  const std::string text(reinterpret_cast<const char*>(data), size);
+  const std::string text = tovalu::fuzz::InputText(data, size);
   for (const auto& [section, key] :
        {std::pair<std::string_view, std::string_view>{kPortableSection,
                                                       kPortableKey},

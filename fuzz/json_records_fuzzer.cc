@@ -10,12 +10,11 @@
 
 #include "host/json_records.h"
 #include "records/settings_layout.h"
+#include "fuzz_support.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using tovalu::fuzz::Check;
 
 }  // namespace
 

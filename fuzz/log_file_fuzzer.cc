@@ -9,18 +9,17 @@
 
 #include "support/errors.h"
 #include "support/log_file.h"
+#include "fuzz_support.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using tovalu::fuzz::Check;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace tovalu;
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const std::string bytes = tovalu::fuzz::InputText(data, size);
   std::string text;
   try {
     text = DecodeLogFile(bytes);

@@ -11,6 +11,7 @@
 #include "document/document_reader.h"
 #include "document/document_set.h"
 #include "records/settings_layout.h"
+#include "fuzz_support.h"
 
 namespace {
 
@@ -18,9 +19,7 @@ using namespace tovalu;
 
 constexpr char kFileSeparator = '\x1E';
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using tovalu::fuzz::Check;
 
 bool AllZero(const std::vector<uint8_t>& bytes, std::size_t begin,
              std::size_t end) {

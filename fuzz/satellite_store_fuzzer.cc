@@ -10,40 +10,34 @@
 #include <vector>
 
 #include "document/satellite_store.h"
-#include "editorinfo/editor_information.h"
 #include "hostrt/host_address.h"
 #include "platform/fake/fake_platform.h"
 #include "plugin/plugin.h"
 #include "records/settings_layout.h"
+#include "testing/in_process_host.h"
+#include "fuzz_support.h"
 
 namespace {
 
 using namespace tovalu;
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using tovalu::fuzz::Check;
 
+// The in-process host over the fake platform; each run starts from zeroed
+// records that name the settings record.
 struct LoadingHost {
   FakePlatform platform;
-  Plugin plugin{platform};
-  std::vector<uint8_t> host = std::vector<uint8_t>(HostContext::kSize);
-  std::vector<uint8_t> settings = std::vector<uint8_t>(SettingsRecord::kSize);
-  std::vector<uint8_t> information =
-      std::vector<uint8_t>(TEditorInformation::kSize);
-  std::string stored_set;
-
-  LoadingHost() {
-    plugin.BaseVersion();
-    plugin.EditorInformation(information.data());
-    stored_set = StoredSetPath(plugin.working_folders());
-  }
+  testing_support::InProcessHost host{platform};
+  std::string stored_set = StoredSetPath(host.plugin().working_folders());
 
   void Reset() {
-    std::memset(host.data(), 0, host.size());
+    std::vector<uint8_t>& context = host.host_bytes();
+    std::vector<uint8_t>& settings = host.settings_bytes();
+    std::memset(context.data(), 0, context.size());
     std::memset(settings.data(), 0, settings.size());
-    const auto information = HostContextView<>(host.data()).HostInformation();
-    information.Set(host_information::kHostBuild, 250);
+    const auto information = host.host().HostInformation();
+    information.Set(host_information::kHostBuild,
+                    testing_support::InProcessHost::kHostBuild);
     information.Set(host_information::kSettingsPointer,
                     hostrt::HostAddressOf(settings.data()));
   }
@@ -54,15 +48,14 @@ struct LoadingHost {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static LoadingHost* loading = new LoadingHost;  // lives for the whole run
   loading->Reset();
-  loading->platform.files[loading->stored_set] =
-      std::string(reinterpret_cast<const char*>(data), size);
+  loading->platform.files[loading->stored_set] = fuzz::InputText(data, size);
   int32_t satellites = 0;
   try {
-    satellites = loading->plugin.LoadSat(loading->host.data(), -1);
+    satellites = loading->host.plugin().LoadSat(loading->host.host_bytes().data(), -1);
   } catch (const std::exception&) {
     return 0;  // the export reports nothing loaded
   }
-  const ConstSettingsRecordView settings(loading->settings.data());
+  const ConstSettingsRecordView settings(loading->host.settings_bytes().data());
   Check(satellites == 0 || satellites == settings.Satellites().Count());
   Check(settings.Satellites().Count() <= settings.Satellites().Capacity());
   Check(settings.Channels().Count() <= settings.Channels().Capacity());

@@ -10,12 +10,11 @@
 #include "document/decimal.h"
 #include "document/element_scan.h"
 #include "document/text_conversion.h"
+#include "fuzz_support.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using tovalu::fuzz::Check;
 
 bool Within(std::string_view part, std::string_view whole) {
   return part.empty() ||
@@ -28,7 +27,7 @@ bool Within(std::string_view part, std::string_view whole) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace tovalu;
   // An exact-size copy, so that the sanitizer sees any read past the end.
-  const std::string input(reinterpret_cast<const char*>(data), size);
+  const std::string input = tovalu::fuzz::InputText(data, size);
   const std::string_view line(input);
 
   const ElementParts parts = ElementText(line);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "document/test_host.h"
+#include "testing/fake_host.h"
 #include "records/settings_layout.h"
 #include "plugin/settings_record_of.h"
 #include "support/le.h"
@@ -20,32 +20,32 @@
 namespace tovalu {
 namespace {
 
-using testing_support::TestHost;
+using testing_support::FakeHost;
 
 constexpr uint16_t kHugeCount = 65535;
 
 struct SettingsDamage {
   const char* what;
-  std::function<void(TestHost&)> damage;
+  std::function<void(FakeHost&)> damage;
 };
 
 // Each damage is done to a record holding the fixture "links" (satellite,
 // radio and link channels, two URLs) after it was opened.
 const SettingsDamage kSettingsDamages[] = {
     {"channel count 65535",
-     [](TestHost& h) { h.settings().Channels().SetCount(kHugeCount); }},
+     [](FakeHost& h) { h.settings().Channels().SetCount(kHugeCount); }},
     {"transponder count 65535",
-     [](TestHost& h) { h.settings().Transponders().SetCount(kHugeCount); }},
+     [](FakeHost& h) { h.settings().Transponders().SetCount(kHugeCount); }},
     {"satellite count 65535",
-     [](TestHost& h) { h.settings().Satellites().SetCount(kHugeCount); }},
+     [](FakeHost& h) { h.settings().Satellites().SetCount(kHugeCount); }},
     {"regional count 65535",
-     [](TestHost& h) { h.settings().Regionals().SetCount(kHugeCount); }},
+     [](FakeHost& h) { h.settings().Regionals().SetCount(kHugeCount); }},
     {"favourite list count 65535",
-     [](TestHost& h) { h.settings().FavouriteLists().SetCount(kHugeCount); }},
+     [](FakeHost& h) { h.settings().FavouriteLists().SetCount(kHugeCount); }},
     {"provider count 65535",
-     [](TestHost& h) { h.settings().Providers().SetCount(kHugeCount); }},
+     [](FakeHost& h) { h.settings().Providers().SetCount(kHugeCount); }},
     {"every count 65535",
-     [](TestHost& h) {
+     [](FakeHost& h) {
        const auto s = h.settings();
        s.Channels().SetCount(kHugeCount);
        s.Transponders().SetCount(kHugeCount);
@@ -55,27 +55,27 @@ const SettingsDamage kSettingsDamages[] = {
        s.Providers().SetCount(kHugeCount);
      }},
     {"TransponderIndex 65535",
-     [](TestHost& h) {
+     [](FakeHost& h) {
        h.channel(1).Set(channel::kTransponderIndex, kHugeCount);
      }},
     {"SatelliteIndex 1501 and 65535",
-     [](TestHost& h) {
+     [](FakeHost& h) {
        h.channel(1).Set(channel::kSatelliteIndex, 1501);
        h.channel(2).Set(channel::kSatelliteIndex, kHugeCount);
      }},
     {"transponder's SatelliteIndex 65535",
-     [](TestHost& h) {
+     [](FakeHost& h) {
        h.settings().Transponders()[1].Set(transponder::kSatelliteIndex,
                                           kHugeCount);
      }},
     {"regional, provider and genre indexes 65535",
-     [](TestHost& h) {
+     [](FakeHost& h) {
        h.channel(1).Set(channel::kRegionalIndex, kHugeCount);
        h.channel(1).Set(channel::kProviderIndex, kHugeCount);
        h.channel(1).Set(channel::kGenreIndex, kHugeCount);
      }},
     {"compact list positions with lists above 100",
-     [](TestHost& h) {
+     [](FakeHost& h) {
        auto bytes = h.channel(1).Bytes(channel::kListPositions);
        StoreLe<uint16_t>(bytes.data(), 1);
        StoreLe<uint16_t>(bytes.data() + 2, kHugeCount);  // pair count
@@ -84,7 +84,7 @@ const SettingsDamage kSettingsDamages[] = {
        }
      }},
     {"ServiceId beyond the URL list",
-     [](TestHost& h) {
+     [](FakeHost& h) {
        for (std::size_t n = 1; n <= h.settings().Channels().Count(); ++n) {
          h.channel(n).Set(channel::kServiceId, kHugeCount);
          h.channel(n).Set(channel::kIsWebsite, 1);
@@ -103,7 +103,7 @@ class HostileSettingsTest : public testing::TestWithParam<SettingsDamage> {
     ASSERT_TRUE(host_.OpenFixture("links"));
     GetParam().damage(host_);
   }
-  TestHost host_;
+  FakeHost host_;
 };
 
 // The writer takes only what lies inside the tables: the set is written whole,
@@ -118,7 +118,7 @@ TEST_P(HostileSettingsTest, SaveToFileWritesTheWholeSet) {
 
 TEST_P(HostileSettingsTest, SaveSatStoresTheSet) {
   EXPECT_NO_THROW(
-      host_.plugin().SaveSat(host_.host_bytes().data(), TestHost::kWorkCopy));
+      host_.plugin().SaveSat(host_.host_bytes().data(), FakeHost::kWorkCopy));
   EXPECT_TRUE(host_.plugin().CheckSat());
 }
 
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The host context's own counts and indexes, which the satellite load and the
 // conversion copy into the settings record.
 TEST(HostileHostContext, HugeCountsStayInsideTheRecords) {
-  TestHost host;
+  FakeHost host;
   ASSERT_TRUE(host.OpenFixture("satellite"));
   const auto context = host.host();
   context.Channels().SetCount(kHugeCount);
@@ -171,14 +171,14 @@ TEST(HostileHostContext, HugeCountsStayInsideTheRecords) {
 // Without a settings record every export that needs one does nothing to the
 // host context and reports that nothing was done.
 TEST(HostileHostContext, AbsentSettingsPointerChangesNothing) {
-  TestHost host;
+  FakeHost host;
   const std::string set = host.AddFixture("satellite");
   host.host().HostInformation().Set(host_information::kSettingsPointer, 0);
   const std::vector<uint8_t> before = host.host_bytes();
   Plugin& plugin = host.plugin();
   uint8_t* context = host.host_bytes().data();
 
-  EXPECT_FALSE(plugin.OpenFile(set, context, TestHost::kWorkCopy));
+  EXPECT_FALSE(plugin.OpenFile(set, context, FakeHost::kWorkCopy));
   EXPECT_EQ(plugin.LoadSat(context, -1), 0);
   EXPECT_NO_THROW(plugin.SaveToFile("/sets/satellite/x.tvtpp", context, 7));
   EXPECT_NO_THROW(plugin.SaveSat(context, 7));
@@ -193,13 +193,13 @@ TEST(HostileHostContext, AbsentSettingsPointerChangesNothing) {
 
 // A settings pointer that names no live record is treated as absent.
 TEST(HostileHostContext, ForeignSettingsPointerChangesNothing) {
-  TestHost host;
+  FakeHost host;
   const std::string set = host.AddFixture("satellite");
   host.host().HostInformation().Set(host_information::kSettingsPointer,
                                     0xDEADBEEF);
   const std::vector<uint8_t> before = host.host_bytes();
   EXPECT_FALSE(host.plugin().OpenFile(set, host.host_bytes().data(),
-                                      TestHost::kWorkCopy));
+                                      FakeHost::kWorkCopy));
   EXPECT_EQ(host.plugin().LoadSat(host.host_bytes().data(), -1), 0);
   EXPECT_EQ(host.host_bytes(), before);
 }

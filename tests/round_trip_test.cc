@@ -8,13 +8,14 @@
 #include <iterator>
 #include <string>
 
-#include "document/test_host.h"
+#include "testing/fake_host.h"
+#include "testing/fixture_files.h"
 
 namespace tovalu {
 namespace {
 
 using testing_support::ReadFixtureFile;
-using testing_support::TestHost;
+using testing_support::FakeHost;
 
 constexpr const char* kExtensions[] = {".tvtpp", ".rdtpp", ".lktpp"};
 
@@ -28,7 +29,7 @@ struct Saved {
 };
 
 // The bundled sample set, put into the host's files; returns its TV file.
-std::string AddSample(TestHost& host) {
+std::string AddSample(FakeHost& host) {
   const std::filesystem::path samples =
       std::filesystem::path(TOVALU_FIXTURES).parent_path().parent_path() /
       "samples";
@@ -42,7 +43,7 @@ std::string AddSample(TestHost& host) {
   return "/samples/Sample.tvtpp";
 }
 
-Saved OpenAndSave(TestHost& host, const std::string& set_path,
+Saved OpenAndSave(FakeHost& host, const std::string& set_path,
                   const std::string& target_folder) {
   EXPECT_TRUE(host.Open(set_path));
   host.platform().AddFolderChain(target_folder);
@@ -59,7 +60,7 @@ TEST(RoundTrip, ReceiverFormSetsComeBackByteForByte) {
                               "satellite", "terrestrial_cable", "tv_only"};
   for (const char* set : sets) {
     SCOPED_TRACE(set);
-    TestHost host;
+    FakeHost host;
     const Saved saved = OpenAndSave(host, host.AddFixture(set),
                                     "/saved/" + std::string(set) + "/");
     for (int i = 0; i < 3; ++i) {
@@ -76,7 +77,7 @@ TEST(RoundTrip, ReceiverFormSetsComeBackByteForByte) {
 TEST(RoundTrip, IdsFollowTheWritersOrder) {
   // TV items first, then links, then radio items: the fixture's ids are
   // numbered in the receiver's order instead.
-  TestHost host;
+  FakeHost host;
   const Saved saved =
       OpenAndSave(host, host.AddFixture("renumbered"), "/saved/");
   for (int i = 0; i < 3; ++i) {
@@ -94,7 +95,7 @@ TEST(RoundTrip, ASavedSetIsWrittenAgainUnchanged) {
       "list_names", "duplicate_positions", "tv_only", "renumbered",  "sample"};
   for (const char* set : sets) {
     SCOPED_TRACE(set);
-    TestHost host;
+    FakeHost host;
     const std::string path =
         set == std::string("sample") ? AddSample(host) : host.AddFixture(set);
     const Saved first = OpenAndSave(host, path, "/first/");

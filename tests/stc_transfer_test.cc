@@ -18,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 
 std::string ReadAll(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -45,7 +46,9 @@ class StcTransferTest : public testing::Test {
   };
   // `environment`: the user's folders; by default a home, data and temp
   // folder of the test's own.
-  Run Stc(const std::string& arguments, std::string environment = "") {
+  Run Stc(const std::string& arguments, std::string environment = "",
+          const std::string& input = "") {
+    std::ofstream(folder_ / "in") << input;
     if (environment.empty()) {
       environment = "HOME=" + (folder_ / "home").string() +
                     " XDG_DATA_HOME=" + (folder_ / "data").string() +
@@ -55,7 +58,8 @@ class StcTransferTest : public testing::Test {
         "env -u XDG_DATA_HOME -u XDG_CONFIG_HOME " + environment + " " +
         TOVALU_STC_PATH +
         " --plugin " + TOVALU_PLUGIN_PATH + " " + arguments +
-        " < /dev/null > " + (folder_ / "out").string() + " 2> " +
+        " < " + (folder_ / "in").string() + " > " +
+        (folder_ / "out").string() + " 2> " +
         (folder_ / "err").string();
     const int status = std::system(command.c_str());
     return {WEXITSTATUS(status), ReadAll(folder_ / "out"),
@@ -168,6 +172,24 @@ TEST_F(StcTransferTest, ReadOffersEachBackupOnceWhateverLinksTheStickHolds) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.err, HasSubstr("  1) other.tvtpp\n  2) Backup/clone.tvtpp\n"
                                  "OK (answered without asking)"));
+}
+
+// On a terminal every prompt ends with the input, and a choice can be
+// declined; either way the read stops without opening anything or blaming
+// the stick.
+TEST_F(StcTransferTest, ReadStopsWhereTheTerminalDeclinesOrEnds) {
+  PutBackup(folder_ / "stick" / "clone");
+  PutBackup(folder_ / "stick" / "A" / "other");
+  for (const char* input : {"\nc\n", "\n", ""}) {
+    SCOPED_TRACE(input);
+    const Run run = Stc("read --stick " + Stick(), "", input);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("no backup was read"));
+    EXPECT_THAT(run.err, Not(HasSubstr("No settings file")));
+    EXPECT_THAT(run.err, Not(HasSubstr("failed")));
+  }
+  const Run declined = Stc("read --stick " + Stick(), "", "\nc\n");
+  EXPECT_THAT(declined.err, HasSubstr("[number] that choice, [c] none: "));
 }
 
 // A new account: no data folder, no ~/.local/share. The logs find a place all

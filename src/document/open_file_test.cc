@@ -2,93 +2,43 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "document/test_settings.h"
-#include "editorinfo/editor_information.h"
 #include "hostrt/host_address.h"
 #include "hostrt/host_string_list.h"
 #include "platform/fake/fake_platform.h"
 #include "records/fixed_text.h"
 #include "records/list_positions.h"
 #include "plugin/plugin.h"
+#include "testing/fake_host.h"
 
 namespace tovalu {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-std::string ReadFixture(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 // A host as the editor is one: its records, a plug-in started as it starts
 // one, and the URL lists it takes over.
 class OpenFileTest : public testing::Test {
  protected:
-  OpenFileTest()
-      : host_(HostContext::kSize),
-        settings_(SettingsRecord::kSize),
-        info_(TEditorInformation::kSize) {
-    plugin_.BaseVersion();
-    plugin_.EditorInformation(info_.data());
-    host().HostInformation().Set(host_information::kHostBuild, 250);
-    host().HostInformation().Set(host_information::kSettingsPointer,
-                                 hostrt::HostAddressOf(settings_.data()));
-  }
-  ~OpenFileTest() override {
-    hostrt::FreeHostStringList(static_cast<TovaluStringList*>(
-        hostrt::ResolveHostAddress(LoadLe<uint32_t>(
-            info_.data() + editor_information::kCapabilityList.kOffset))));
-    ClearEditorInformation(info_.data());
-    for (TovaluStringList* list : url_lists_) hostrt::FreeHostStringList(list);
-    hostrt::ForgetHostAddress(settings_.data());
-  }
-
-  HostContextView<> host() { return HostContextView<>(host_.data()); }
-  SettingsRecordView<> settings() {
-    return SettingsRecordView<>(settings_.data());
-  }
-  Channel channel(std::size_t n) { return settings().Channels()[n]; }
-  std::string ChannelName(std::size_t n) {
-    return ReadFixedText(channel(n).Bytes(channel::kName));
-  }
-  TovaluStringList* UrlList() {
-    return static_cast<TovaluStringList*>(
-        hostrt::ResolveHostAddress(host().Get(host_context::kUrlList)));
-  }
-
-  // Puts the fixture set `name` into the platform's files; returns its path.
+  HostContextView<> host() { return fake_host_.host(); }
+  SettingsRecordView<> settings() { return fake_host_.settings(); }
+  Channel channel(std::size_t n) { return fake_host_.channel(n); }
+  std::string ChannelName(std::size_t n) { return fake_host_.ChannelName(n); }
+  TovaluStringList* UrlList() { return fake_host_.UrlList(); }
   std::string AddFixture(const std::string& name) {
-    const std::string folder = "/sets/" + name + "/";
-    for (const char* extension : {".tvtpp", ".rdtpp", ".lktpp"}) {
-      const std::string path =
-          std::string(TOVALU_FIXTURES) + "/" + name + "/set" + extension;
-      if (std::ifstream(path).good()) {
-        platform_.files[folder + "set" + extension] = ReadFixture(path);
-      }
-    }
-    return folder + "set.tvtpp";
+    return fake_host_.AddFixture(name);
   }
-
   bool Open(const std::string& path, int32_t work_copy = 7) {
-    const bool opened = plugin_.OpenFile(path, host_.data(), work_copy);
-    if (TovaluStringList* list = UrlList();
-        list != nullptr && (url_lists_.empty() || url_lists_.back() != list)) {
-      url_lists_.push_back(list);
-    }
-    return opened;
+    return fake_host_.Open(path, work_copy);
   }
   bool OpenFixture(const std::string& name) { return Open(AddFixture(name)); }
 
-  FakePlatform platform_;
-  Plugin plugin_{platform_};
-  Bytes host_, settings_, info_;
-  std::vector<TovaluStringList*> url_lists_;
+  testing_support::FakeHost fake_host_;
+  FakePlatform& platform_ = fake_host_.platform();
+  Plugin& plugin_ = fake_host_.plugin();
+  Bytes& host_ = fake_host_.host_bytes();
+  Bytes& settings_ = fake_host_.settings_bytes();
 };
 
 constexpr char kWorkCopy[] = "/tmp/Tovalu/TovaluSTC7.tmp";

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/test_host.h"
+#include "testing/fake_host.h"
 #include "document/test_settings.h"
 #include "records/fixed_text.h"
 #include "support/errors.h"
@@ -10,7 +10,7 @@
 namespace tovalu {
 namespace {
 
-using testing_support::TestHost;
+using testing_support::FakeHost;
 using testing_support::TestSettings;
 
 std::string ListName(ConstFavouriteList list) {
@@ -93,7 +93,7 @@ TEST(LoadSatelliteDocument, ListNamesAndLocks) {
 
 class SatelliteStoreTest : public testing::Test {
  protected:
-  std::string StoredSet(TestHost& host) {
+  std::string StoredSet(FakeHost& host) {
     return host.plugin().working_folders().AppDataFolder + "TovaluSTC.sat";
   }
   int32_t LoadSat(int32_t mode) {
@@ -102,18 +102,18 @@ class SatelliteStoreTest : public testing::Test {
   // A stored set saved by another plug-in from the terrestrial fixture, with
   // a second, locked list "Sport" that the user added.
   void StoreSet() {
-    TestHost saver;
+    FakeHost saver;
     ASSERT_TRUE(saver.OpenFixture("terrestrial_cable"));
     saver.settings().FavouriteLists().SetCount(2);
     StoreFixedText("Sport\xFFMusik", saver.settings().FavouriteLists()[2].Bytes(
                                          favourite_list::kName));
     saver.settings().FavouriteLists()[2].Set(favourite_list::kLocked, 1);
-    saver.plugin().SaveSat(saver.host_bytes().data(), TestHost::kWorkCopy);
+    saver.plugin().SaveSat(saver.host_bytes().data(), FakeHost::kWorkCopy);
     host_.platform().files[StoredSet(host_)] = saver.File(StoredSet(saver));
     ASSERT_FALSE(host_.File(StoredSet(host_)).empty());
   }
 
-  TestHost host_;
+  FakeHost host_;
 };
 
 TEST_F(SatelliteStoreTest, WithoutAStoredSetNothingChanges) {

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "document/test_host.h"
+#include "testing/fake_host.h"
 #include "plugin/host_build.h"
 
 namespace tovalu {
 namespace {
 
-using testing_support::TestHost;
+using testing_support::FakeHost;
 
 constexpr char kWorkCopy[] = "/tmp/Tovalu/TovaluSTC7.tmp";
 
@@ -25,7 +25,7 @@ class SaveToFileTest : public testing::Test {
     return host_.plugin().module_objects()->document_log.bytes();
   }
 
-  TestHost host_;
+  FakeHost host_;
 };
 
 TEST_F(SaveToFileTest, LeavesTheRegroupedChannelsInTheRecordOnly) {
@@ -135,7 +135,7 @@ TEST_F(SaveToFileTest, AFileThatCannotBeWrittenIsReported) {
 TEST_F(SaveToFileTest, SatelliteStoreHoldsTheTvDocumentOfTheFirstChannel) {
   ASSERT_TRUE(host_.OpenFixture("terrestrial_cable"));
   const std::vector<uint8_t> settings_before = SettingsBytes();
-  host_.plugin().SaveSat(host_.host_bytes().data(), TestHost::kWorkCopy);
+  host_.plugin().SaveSat(host_.host_bytes().data(), FakeHost::kWorkCopy);
   const std::string stored = host_.File(StoredSet());
   EXPECT_NE(stored.find("<config type=\"terrestrial\">"), std::string::npos);
   EXPECT_EQ(stored.find("<tvService id=\"1\""), std::string::npos);

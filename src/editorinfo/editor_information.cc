@@ -13,6 +13,7 @@
 #include "editorinfo/string_fields.h"
 #include "hostrt/host_address.h"
 #include "hostrt/host_string_list.h"
+#include "support/product.h"
 
 namespace tovalu {
 namespace {
@@ -27,7 +28,6 @@ constexpr std::string_view kFileDialogFilter = " (*.tvtpp) |*.tvtpp|";
 constexpr int32_t kVersionNumber = 106;
 constexpr std::string_view kVersionText = "1.06";
 constexpr int32_t kFamilyNumber = 203;
-constexpr std::string_view kProductName = "TovaluSTC";
 constexpr std::string_view kMaker = "Technisat";
 constexpr uint16_t kDeliverySystemSlotBase = 1111;
 
@@ -116,10 +116,10 @@ void ClearEditorInformation(uint8_t* record) {
 
 void FillEditorInformationHead(uint8_t* record) {
   const View view(record);
-  AssignStringField(record, ei::kPluginName.kOffset, kProductName);
+  AssignStringField(record, ei::kPluginName.kOffset, kPluginName);
   AssignStringField(record, ei::kReceiverName.kOffset, kReceiverName);
   view.Set(ei::kFlag8, 1);
-  AssignStringField(record, ei::kSettingsFileBaseName.kOffset, kProductName);
+  AssignStringField(record, ei::kSettingsFileBaseName.kOffset, kPluginName);
   AssignStringField(record, ei::kSettingsFileExtension.kOffset,
                     kSettingsFileExtension);
   AssignStringField(record, ei::kFileDialogFilter.kOffset, kFileDialogFilter);
@@ -146,7 +146,7 @@ void SwitchOffUnusedPanelBytes(uint8_t* record) {
 void FillEditorInformationTail(uint8_t* record) {
   const View view(record);
   view.Set(ei::kFlag22820, 1);
-  AssignStringField(record, ei::kProductName.kOffset, kProductName);
+  AssignStringField(record, ei::kProductName.kOffset, kPluginName);
   view.Set(ei::kReservedNumber, 0);
   for (std::size_t i = 0; i < kVersionHistory.size(); ++i) {
     AssignStringField(record, ei::kReleaseNotes.ElementOffset(i),

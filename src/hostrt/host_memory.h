@@ -4,6 +4,7 @@
 #define TOVALU_HOSTRT_HOST_MEMORY_H_
 
 #include <cstdint>
+#include <cstring>
 
 #include "tovalu/host_abi.h"
 
@@ -45,6 +46,19 @@ class HostMemoryFunctions final : public HostMemory {
   TovaluFreeMem free_;
   TovaluReallocMem realloc_;
 };
+
+// A word of a block in the host's memory (a string's length or count, a list
+// item), at any alignment, in the order of the machine both sides run on.
+template <typename T>
+T LoadHostWord(const void* at) {
+  T value;
+  std::memcpy(&value, at, sizeof value);
+  return value;
+}
+template <typename T>
+void StoreHostWord(void* at, T value) {
+  std::memcpy(at, &value, sizeof value);
+}
 
 }  // namespace tovalu::hostrt
 

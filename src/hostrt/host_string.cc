@@ -7,7 +7,6 @@
 
 #include "hostrt/host_address.h"
 #include "hostrt/host_memory.h"
-#include "support/le.h"
 
 namespace tovalu::hostrt {
 namespace {
@@ -28,8 +27,8 @@ char* NewHostString(std::string_view text) {
   auto* block = static_cast<char*>(
       Memory().GetMem(static_cast<int32_t>(kHeaderSize + text.size() + 1)));
   if (block == nullptr) throw std::bad_alloc();
-  StoreLe<int32_t>(block, 1);
-  StoreLe<int32_t>(block + 4, static_cast<int32_t>(text.size()));
+  StoreHostWord<int32_t>(block, 1);
+  StoreHostWord<int32_t>(block + 4, static_cast<int32_t>(text.size()));
   std::memcpy(block + kHeaderSize, text.data(), text.size());
   block[kHeaderSize + text.size()] = '\0';
   return block + kHeaderSize;
@@ -37,26 +36,26 @@ char* NewHostString(std::string_view text) {
 
 std::string_view HostStringText(const char* string) {
   if (string == nullptr) return {};
-  const int32_t length = LoadLe<int32_t>(string - 4);
+  const int32_t length = LoadHostWord<int32_t>(string - 4);
   return std::string_view(string,
                           length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
 int32_t HostStringRefCount(const char* string) {
-  return string == nullptr ? 0 : LoadLe<int32_t>(string - kHeaderSize);
+  return string == nullptr ? 0 : LoadHostWord<int32_t>(string - kHeaderSize);
 }
 
 void AddRefHostString(const char* string) {
   const int32_t count = HostStringRefCount(string);
   if (count <= 0) return;  // null, or a constant of the host
-  StoreLe<int32_t>(BlockOf(string), count + 1);
+  StoreHostWord<int32_t>(BlockOf(string), count + 1);
 }
 
 void ReleaseHostString(const char* string) {
   const int32_t count = HostStringRefCount(string);
   if (count <= 0) return;  // null, or a constant of the host
   if (count > 1) {
-    StoreLe<int32_t>(BlockOf(string), count - 1);
+    StoreHostWord<int32_t>(BlockOf(string), count - 1);
     return;
   }
   ForgetHostAddress(string);

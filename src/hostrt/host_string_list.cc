@@ -7,7 +7,6 @@
 #include "hostrt/host_address.h"
 #include "hostrt/host_memory.h"
 #include "hostrt/host_string.h"
-#include "support/le.h"
 
 namespace tovalu::hostrt {
 namespace {
@@ -46,7 +45,7 @@ void AddHostStringListLine(TovaluStringList* list, std::string_view line) {
     list->capacity = capacity;
   }
   char* string = NewHostString(line);
-  StoreLe<uint32_t>(Items(list) + list->count, HostAddressOf(string));
+  StoreHostWord<uint32_t>(Items(list) + list->count, HostAddressOf(string));
   ++list->count;
 }
 
@@ -58,7 +57,7 @@ std::string_view HostStringListLine(const TovaluStringList* list,
                                     int32_t index) {
   if (index < 0 || index >= HostStringListCount(list)) return {};
   return HostStringText(static_cast<const char*>(
-      ResolveHostAddress(LoadLe<uint32_t>(Items(list) + index))));
+      ResolveHostAddress(LoadHostWord<uint32_t>(Items(list) + index))));
 }
 
 void FreeHostStringList(TovaluStringList* list) {

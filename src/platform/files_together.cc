@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "support/errors.h"
+#include "platform/io_error.h"
 
 namespace tovalu {
 namespace {

@@ -15,13 +15,13 @@
 #include "document/satellite_entries.h"
 #include "editorinfo/editor_information.h"
 #include "editorinfo/field_model.h"
-#include "editorinfo/hooks.h"
+#include "plugin/hooks.h"
 #include "editorinfo/list_limits.h"
 #include "editorinfo/receiver_buffer.h"
 #include "editorinfo/working_folders.h"
 #include "plugin/transfer_arguments.h"
 #include "support/log.h"
-#include "support/plugin_name.h"
+#include "support/product.h"
 #include "support/update_check.h"
 
 namespace tovalu {

@@ -6,13 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-namespace tovalu {
+#include "platform/io_error.h"
 
-// A file or folder operation failed; the message names the path and the cause.
-class IoError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+namespace tovalu {
 
 // Input (a document, a record from the host, a log file) is not what it must
 // be.

@@ -167,6 +167,9 @@ int32_t EncodeDialogResult(const DialogWindow& window,
   if (window.choice && answer.choice >= 0 &&
       static_cast<std::size_t>(answer.choice) < window.choice->items.size()) {
     result += answer.choice << kChoiceShift;
+  } else if (window.choice && answer.choice < 0) {
+    // Nothing chosen: the index -1, which no caller takes for an item.
+    result -= 1 << kChoiceShift;
   }
   return result;
 }

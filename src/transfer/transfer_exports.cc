@@ -9,7 +9,7 @@
 #include "support/errors.h"
 #include "support/file_helpers.h"
 #include "support/log_file.h"
-#include "support/plugin_name.h"
+#include "support/product.h"
 #include "transfer/progress_window.h"
 #include "transfer/transfer_steps.h"
 #include "transfer/transfer_texts.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "support/plugin_name.h"
+#include "support/product.h"
 #include "transfer/drive_discovery.h"
 #include "transfer/transfer_texts.h"
 

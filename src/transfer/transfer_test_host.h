@@ -6,20 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "editorinfo/editor_information.h"
 #include "editorinfo/editor_information_layout.h"
-#include "hostrt/host_address.h"
-#include "hostrt/host_string_list.h"
 #include "platform/fake/fake_platform.h"
 #include "plugin/plugin.h"
 #include "records/settings_layout.h"
-#include "support/le.h"
 #include "support/log_file.h"
+#include "testing/fixture_files.h"
+#include "testing/in_process_host.h"
 #include "tovalu/host_abi.h"
 
 namespace tovalu::testing_support {
@@ -55,33 +51,9 @@ class RecordingProgressWindow {
 
 class TransferTestHost : public testing::Test {
  protected:
-  TransferTestHost()
-      : host_(HostContext::kSize),
-        settings_(SettingsRecord::kSize),
-        info_(TEditorInformation::kSize) {
-    plugin_.BaseVersion();
-    plugin_.EditorInformation(info_.data());
-    const auto information = host().HostInformation();
-    information.Set(host_information::kHostBuild, 250);
-    information.Set(host_information::kLanguageValid,
-                    host_information::kLanguageValidMarker);
-    information.Set(host_information::kSettingsPointer,
-                    hostrt::HostAddressOf(settings_.data()));
-    host().Set(host_context::kLanguage, 1);
-  }
-  ~TransferTestHost() override {
-    hostrt::FreeHostStringList(static_cast<TovaluStringList*>(
-        hostrt::ResolveHostAddress(LoadLe<uint32_t>(
-            info_.data() + editor_information::kCapabilityList.kOffset))));
-    ClearEditorInformation(info_.data());
-    if (auto* urls = static_cast<TovaluStringList*>(
-            hostrt::ResolveHostAddress(host().Get(host_context::kUrlList)))) {
-      hostrt::FreeHostStringList(urls);
-    }
-    hostrt::ForgetHostAddress(settings_.data());
-  }
+  TransferTestHost() { in_process_.SetLanguage(1); }
 
-  HostContextView<> host() { return HostContextView<>(host_.data()); }
+  HostContextView<> host() { return in_process_.host(); }
 
   TransferArguments Arguments(const char* file_name = nullptr,
                               int32_t firmware = 0) {
@@ -102,12 +74,7 @@ class TransferTestHost : public testing::Test {
 
   static std::string Fixture(const std::string& set,
                              const std::string& extension) {
-    std::ifstream file(
-        std::string(TOVALU_FIXTURES) + "/" + set + "/set" + extension,
-        std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return ReadFixtureFile(set, "set" + extension);
   }
 
   // Puts the three documents of the fixture set `set` at `path` (.tvtpp).
@@ -126,8 +93,11 @@ class TransferTestHost : public testing::Test {
 
   static constexpr int32_t kWorkCopy = 7;
   FakePlatform platform_;
-  Plugin plugin_{platform_};
-  std::vector<uint8_t> host_, settings_, info_;
+  InProcessHost in_process_{platform_};
+  Plugin& plugin_ = in_process_.plugin();
+  std::vector<uint8_t>& host_ = in_process_.host_bytes();
+  std::vector<uint8_t>& settings_ = in_process_.settings_bytes();
+  std::vector<uint8_t>& info_ = in_process_.editor_information();
   RecordingProgressWindow progress_;
 };
 

@@ -1,7 +1,7 @@
 // The scripted platform for tests.
 #include "platform/fake/fake_platform.h"
 
-#include "support/errors.h"
+#include "platform/io_error.h"
 
 namespace tovalu {
 namespace {

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "platform/system_platform.h"
-#include "support/errors.h"
+#include "platform/io_error.h"
 
 namespace tovalu {
 namespace {

@@ -2,7 +2,7 @@
 #include "platform/win32/system_message.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/windows_api.h"
-#include "support/errors.h"
+#include "platform/io_error.h"
 
 #include <winioctl.h>
 

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "platform/system_platform.h"
-#include "support/errors.h"
+#include "platform/io_error.h"
 
 namespace tovalu {
 namespace {

@@ -1,8 +1,8 @@
 // The three procedure variables that ExportEditorInformation installs:
 // ExportRead and ExportWrite call their workflows through them, the conversion
 // calls the satellite load through LoadSatHook. Unset until the first start-up.
-#ifndef TOVALU_EDITORINFO_HOOKS_H_
-#define TOVALU_EDITORINFO_HOOKS_H_
+#ifndef TOVALU_PLUGIN_HOOKS_H_
+#define TOVALU_PLUGIN_HOOKS_H_
 
 #include <cstdint>
 #include <functional>
@@ -21,4 +21,4 @@ struct Hooks {
 
 }  // namespace tovalu
 
-#endif  // TOVALU_EDITORINFO_HOOKS_H_
+#endif  // TOVALU_PLUGIN_HOOKS_H_
