@@ -29,7 +29,7 @@ std::string FolderOf(const std::string& path, char separator) {
 void ReplaceFilesTogether(Platform& platform,
                           std::span<const FileReplacement> files) {
   std::vector<std::string> fresh;
-  std::vector<std::string> aside;  // targets that stepped aside
+  std::vector<std::string> aside;   // targets that stepped aside
   std::vector<std::string> placed;  // targets that hold the new file
   try {
     for (const FileReplacement& file : files) {
@@ -39,8 +39,7 @@ void ReplaceFilesTogether(Platform& platform,
     }
     for (const FileReplacement& file : files) {
       if (!platform.PathExists(file.target)) continue;
-      platform.RenameOver(file.target,
-                          file.target + std::string(kAsideSuffix));
+      platform.RenameOver(file.target, file.target + std::string(kAsideSuffix));
       aside.push_back(file.target);
     }
     for (std::size_t i = 0; i < files.size(); ++i) {

@@ -17,17 +17,17 @@ TEST(MakeFolderChain, MakesEveryMissingLevel) {
   platform.folders.clear();
   platform.folders.insert("/home");
   EXPECT_TRUE(MakeFolderChain(platform, "/home/new/.local/share/Tovalu/"));
-  for (const char* level : {"/home/new", "/home/new/.local",
-                            "/home/new/.local/share",
-                            "/home/new/.local/share/Tovalu"}) {
+  for (const char* level :
+       {"/home/new", "/home/new/.local", "/home/new/.local/share",
+        "/home/new/.local/share/Tovalu"}) {
     EXPECT_TRUE(platform.folders.contains(level)) << level;
   }
 }
 
 TEST(MakeFolderChain, RealFoldersBelowAnEmptyHome) {
   namespace fs = std::filesystem;
-  const fs::path home =
-      fs::temp_directory_path() / ("folder_chain_" + std::to_string(::getpid()));
+  const fs::path home = fs::temp_directory_path() /
+                        ("folder_chain_" + std::to_string(::getpid()));
   fs::create_directories(home);
   const fs::path folder = home / ".local" / "share" / "Tovalu";
   EXPECT_TRUE(MakeFolderChain(SystemPlatform(), folder.string()));

@@ -27,9 +27,8 @@ int32_t ReadFromReceiver(const TransferContext& context,
                          const TransferRequest& request) {
   const int language = context.language_index;
   StartTransferLog(context, request.host_build);
-  if (ShowTransferDialog(context,
-                         TransferDialog(context, request.window,
-                                        ReadInstruction(language))) ==
+  if (ShowTransferDialog(context, TransferDialog(context, request.window,
+                                                 ReadInstruction(language))) ==
       kDialogCancelled) {
     return 0;
   }

@@ -28,8 +28,8 @@ class TransferServices {
   virtual ~TransferServices() = default;
   // Opens the document set `path` into the host's records (ExportOpenFile's
   // work); done when it opened.
-  virtual ServiceResult OpenFile(const std::string& path,
-                                 uint8_t* host_context, int32_t work_copy) = 0;
+  virtual ServiceResult OpenFile(const std::string& path, uint8_t* host_context,
+                                 int32_t work_copy) = 0;
   // Saves the host's records as the document set `path` (ExportSaveToFile's
   // work); done when it wrote the set.
   virtual ServiceResult SaveToFile(const std::string& path,

@@ -26,9 +26,9 @@ void ShowMessage(const TransferContext& context, const TransferExportCall& call,
                  std::string message) {
   TransferContext in_message_language = context;
   in_message_language.language_index = call.message_language;
-  ShowTransferDialog(in_message_language,
-                     TransferDialog(in_message_language, call.window,
-                                    std::move(message)));
+  ShowTransferDialog(
+      in_message_language,
+      TransferDialog(in_message_language, call.window, std::move(message)));
 }
 
 // Completes the transfer log (the first-read file, the plug-in's ini file,
@@ -84,7 +84,7 @@ void SaveLogFile(const TransferContext& context, const TransferExportCall& call,
 
 struct LoggedResult {
   int32_t result = 0;
-  std::string log_file;  // the bytes of the log file
+  std::string log_file;           // the bytes of the log file
   bool failure_reported = false;  // a log file could not be written
 };
 
@@ -123,8 +123,8 @@ bool Failed(int32_t result) { return result != 0 && result != 2; }
 int32_t RunReadExport(const TransferContext& context,
                       const TransferExportCall& call,
                       const std::function<int32_t()>& workflow) {
-  const std::string log_path = context.folders.AppDataFolder +
-                               std::string(kPluginName) + "read.logc";
+  const std::string log_path =
+      context.folders.AppDataFolder + std::string(kPluginName) + "read.logc";
   const ProgressWindow progress(call.progress_window);
   LoggedResult logged = RunLogged(context, call, log_path, [&] {
     struct HideAtEnd {

@@ -28,9 +28,8 @@ void LogTransfer(const TransferContext& context, std::string_view text) {
 
 void StartTransferLog(const TransferContext& context, int host_build) {
   context.transfer_log.Clear();
-  LogTransfer(context,
-              TransferLogHeader(context.version_text, host_build,
-                                context.platform.Now()));
+  LogTransfer(context, TransferLogHeader(context.version_text, host_build,
+                                         context.platform.Now()));
 }
 
 MessageDialogRequest TransferDialog(const TransferContext& context,
@@ -58,8 +57,8 @@ std::optional<std::size_t> ChooseLine(const TransferContext& context,
                                       const HostWindowRect& window,
                                       std::string_view prompt,
                                       const std::vector<std::string>& lines) {
-  MessageDialogRequest request = TransferDialog(
-      context, window, std::string(prompt), context.host_window);
+  MessageDialogRequest request =
+      TransferDialog(context, window, std::string(prompt), context.host_window);
   request.choices = lines;
   const int32_t index = ChoiceOf(ShowTransferDialog(context, request));
   if (index < 0 || static_cast<std::size_t>(index) >= lines.size()) {
@@ -81,10 +80,9 @@ DriveChoice ChooseDrive(const TransferContext& context,
 
 void ShowNoUsbDevice(const TransferContext& context,
                      const HostWindowRect& window) {
-  ShowTransferDialog(context,
-                     TransferDialog(context, window,
-                                    std::string(kNoUsbDeviceMessage),
-                                    context.host_window));
+  ShowTransferDialog(
+      context, TransferDialog(context, window, std::string(kNoUsbDeviceMessage),
+                              context.host_window));
 }
 
 }  // namespace tovalu
