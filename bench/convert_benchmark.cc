@@ -47,17 +47,17 @@ struct ForeignRecords {
     for (int n = 1; n < kSatellites; ++n) {
       StoreFixedText("Sat " + std::to_string(n),
                      satellites[n].Bytes(satellite::kName));
-      satellites[n].Set(satellite::kPosition, (n * 7) % 3600 - 1800);
+      satellites[n].SetLowBits(satellite::kPosition, (n * 7) % 3600 - 1800);
     }
     const auto transponders = s.Transponders();
     transponders.SetCount(kTransponders);
     for (int t = 1; t <= kTransponders; ++t) {
       const Transponder tr = transponders[t];
-      tr.Set(transponder::kSatelliteIndex, 1 + t % (kSatellites - 1));
+      tr.SetLowBits(transponder::kSatelliteIndex, 1 + t % (kSatellites - 1));
       tr.Set(transponder::kFrequency, 10700 + (t * 13) % 2050);
       tr.Set(transponder::kSymbolRate, 22000 + 5500 * (t % 2));
-      tr.Set(transponder::kPolarisation, t % 2);
-      tr.Set(transponder::kDeliverySystem, t % 3 == 0 ? 9 : 0);
+      tr.SetLowBits(transponder::kPolarisation, t % 2);
+      tr.SetLowBits(transponder::kDeliverySystem, t % 3 == 0 ? 9 : 0);
     }
     const auto channels = s.Channels();
     channels.SetCount(kChannels);
@@ -70,13 +70,13 @@ struct ForeignRecords {
           "Channel " +
               std::to_string(n),
           c.Bytes(channel::kName));
-      c.Set(channel::kTransponderIndex, t);
+      c.SetLowBits(channel::kTransponderIndex, t);
       c.Set(channel::kSatelliteIndex, tr.Get(transponder::kSatelliteIndex));
       c.Set(channel::kFrequency, tr.Get(transponder::kFrequency) + n % 3);
-      c.Set(channel::kSymbolRate, tr.Get(transponder::kSymbolRate));
+      c.SetLowBits(channel::kSymbolRate, tr.Get(transponder::kSymbolRate));
       c.Set(channel::kPolarisation, tr.Get(transponder::kPolarisation));
-      c.Set(channel::kServiceType, n % 5 == 0 ? 2 : 1);
-      c.Set(channel::kProviderIndex, 1 + n % 50);
+      c.SetLowBits(channel::kServiceType, n % 5 == 0 ? 2 : 1);
+      c.SetLowBits(channel::kProviderIndex, 1 + n % 50);
       if (n % 4 == 0) SetDirectListPosition(c, 1 + n % kLists, n);
     }
     s.FavouriteLists().SetCount(kLists);
@@ -206,7 +206,7 @@ void BM_RebuildLinearSearch(benchmark::State& state) {
         match = transponders.Count() + 1u;
         transponders.SetCount(static_cast<uint16_t>(match));
       }
-      c.Set(channel::kTransponderIndex, match);
+      c.SetLowBits(channel::kTransponderIndex, match);
     }
     benchmark::ClobberMemory();
   }

@@ -78,7 +78,7 @@ class ForeignSet {
     if (t != 0) {
       const ConstTransponder tr = transponder(t);
       c.Set(channel::kFrequency, tr.Get(transponder::kFrequency));
-      c.Set(channel::kSymbolRate, tr.Get(transponder::kSymbolRate));
+      c.SetLowBits(channel::kSymbolRate, tr.Get(transponder::kSymbolRate));
       c.Set(channel::kPolarisation, tr.Get(transponder::kPolarisation));
       c.Set(channel::kDeliverySystem, tr.Get(transponder::kDeliverySystem));
     }

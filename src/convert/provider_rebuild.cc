@@ -45,15 +45,19 @@ void ProvidersFromGroups(SettingsRecordView<> settings,
                    std::min(g.list_source_names.size() + 1, g.f0));
     for (std::size_t n = 1; n <= ClassicCount(settings); ++n) {
       const uint16_t list = FirstListOf(backup[n], g.form());
-      if (list > 0) channels[n].Set(channel::kProviderIndex, list + 1);
+      if (list > 0) {
+        channels[n].Set(channel::kProviderIndex,
+                        static_cast<uint16_t>(list + 1));  // list ids < 100
+      }
     }
   }
   if (g.options.regionals_to_providers) {
     StoreProviders(settings, g.regional_names, static_cast<int64_t>(g.r0) + 1,
                    std::min(g.r0, g.regional_names.size() + 1));
     for (std::size_t n = 1; n <= ClassicCount(settings); ++n) {
-      channels[n].Set(channel::kProviderIndex,
-                      backup[n].Get(channel::kRegionalGroup) + 1);
+      // A group of 65535 wraps to provider 0, as the receiver's own word does.
+      channels[n].SetLowBits(channel::kProviderIndex,
+                             backup[n].Get(channel::kRegionalGroup) + 1);
     }
   }
 }

@@ -186,7 +186,7 @@ void CleanChannel(SettingsRecordView<> settings, std::size_t n,
       (c.Get(channel::kByte118) != 0 || c.Get(channel::kByte117) != 0)) {
     c.Set(channel::kByte117, 1);
     c.Set(channel::kSatelliteIndex, 1);
-    c.Set(channel::kServiceId, n);
+    c.SetLowBits(channel::kServiceId, n);  // the slot number as the id
   }
   if (conversion.match_key != 0 && conversion.key_from_channel == 0) {
     const auto satellites = settings.Satellites();
@@ -207,8 +207,9 @@ void CleanChannel(SettingsRecordView<> settings, std::size_t n,
   c.Set(channel::kWord129, 0);
   c.Set(channel::kWord133, 0);
   c.Set(channel::kWord137, 0);
-  c.Set(channel::kGenreIndex,
-        std::min<int32_t>(c.Get(channel::kGenreIndex), genre_bound - 1));
+  // Without genres (bound 0) the index wraps to 65535, as the bound's word.
+  c.SetLowBits(channel::kGenreIndex,
+               std::min<int32_t>(c.Get(channel::kGenreIndex), genre_bound - 1));
   CleanChannelName(c);
   if (c.Get(channel::kServiceType) == kRadioType)
     c.Set(channel::kVideoPid, kNoVideoPid);
@@ -287,7 +288,7 @@ bool RebuildTransponders(SettingsRecordView<> settings,
       satellites[candidate.satellite].Set(satellite::kByte143, 1);
 
     if (const std::size_t match = search.FindFirst(candidate); match != 0) {
-      c.Set(channel::kTransponderIndex, match);
+      c.Set(channel::kTransponderIndex, static_cast<uint16_t>(match));
       continue;
     }
     const std::size_t next = std::size_t{transponders.Count()} + 1;
@@ -295,7 +296,7 @@ bool RebuildTransponders(SettingsRecordView<> settings,
     StoreCandidate(transponders[next], candidate);
     transponders.SetCount(static_cast<uint16_t>(next));
     search.Add(next);
-    c.Set(channel::kTransponderIndex, next);
+    c.Set(channel::kTransponderIndex, static_cast<uint16_t>(next));
   }
   return made_psk8;
 }

@@ -88,7 +88,7 @@ TEST_F(RebuildTest, SystemExtraSeparatesOnlyWhereTheRecordSaysSo) {
     const uint16_t b = Channel(11000, 27500);
     for (const uint16_t n : {a, b}) {
       set_.channel(n).Set(channel::kDeliverySystem, system);
-      set_.channel(n).Set(channel::kSystemExtra, n);
+      set_.channel(n).SetLowBits(channel::kSystemExtra, n);
     }
     Rebuild(0);
     EXPECT_EQ(TransponderOf(b), system == 8 ? 2 : 1);

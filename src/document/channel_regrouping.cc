@@ -61,7 +61,7 @@ void AssignEntryIds(SettingsRecordView<> settings) {
   const auto channels = settings.Channels();
   const std::size_t count = channels.ClampedCount();
   for (std::size_t n = 1; n <= count; ++n) {
-    channels[static_cast<int64_t>(n)].Set(channel::kEntryId, n - 1);
+    channels[static_cast<int64_t>(n)].SetLowBits(channel::kEntryId, n - 1);
   }
 }
 

@@ -19,8 +19,8 @@ void StoreChannels(TestSettings& settings, const std::vector<uint8_t>& types) {
   for (std::size_t n = 1; n <= types.size(); ++n) {
     const Channel channel = settings.channel(n);
     channel.Set(channel::kServiceType, types[n - 1]);
-    channel.Set(channel::kServiceId, n);
-    channel.Set(channel::kDefaultsApplied, n);
+    channel.SetLowBits(channel::kServiceId, n);
+    channel.SetLowBits(channel::kDefaultsApplied, n);
   }
 }
 

@@ -174,7 +174,7 @@ void DocumentWalk::ApplyRule(ElementRule rule) {
         channel.Set(channel::kSatelliteIndex, kInternetSatellite);
         channel.Set(channel::kTransponderIndex, 0);
         ReadItemAttributes(channel, /*with_epg=*/false);
-        channel.Set(channel::kHideUrl, Attribute("hideURL") == "true" ? 1 : 0);
+        channel.Set(channel::kHideUrl, Attribute("hideURL") == "true");
         if (ApplyTypeRule(channel)) result_.lists.typed_style = true;
       }
       return;
@@ -199,10 +199,10 @@ void DocumentWalk::ApplyRule(ElementRule rule) {
       return;
     case ElementRule::kUrl:
       result_.lists.urls.push_back(TextFromUtf8(Content()));
-      Current().Set(channel::kServiceId, result_.lists.urls.size());
+      Current().SetLowBits(channel::kServiceId, result_.lists.urls.size());
       return;
     case ElementRule::kSid:
-      Current().Set(channel::kServiceId, DecimalOrThrow(Content(), "sid"));
+      Current().SetLowBits(channel::kServiceId, DecimalOrThrow(Content(), "sid"));
       return;
     case ElementRule::kMsys:
       if (const auto system = DeliverySystemOfMsys(Content())) {
@@ -210,10 +210,10 @@ void DocumentWalk::ApplyRule(ElementRule rule) {
       }
       return;
     case ElementRule::kSymRate:
-      Current().Set(channel::kSymbolRate, DecimalOrThrow(Content(), "symRate"));
+      Current().SetLowBits(channel::kSymbolRate, DecimalOrThrow(Content(), "symRate"));
       return;
     case ElementRule::kPlpId:
-      Current().Set(channel::kPlpId, DecimalOrThrow(Content(), "plpid"));
+      Current().SetLowBits(channel::kPlpId, DecimalOrThrow(Content(), "plpid"));
       return;
     case ElementRule::kType:
       if (Content() == "website") Current().Set(channel::kIsWebsite, 1);
@@ -225,14 +225,14 @@ void DocumentWalk::ApplyRule(ElementRule rule) {
     case ElementRule::kFreq: {
       const int32_t khz = DecimalOrThrow(Content(), "freq");
       Current().Set(channel::kFrequency, khz / 1000);
-      Current().Set(channel::kFrequencyFraction, khz % 1000);
+      Current().SetLowBits(channel::kFrequencyFraction, khz % 1000);
       return;
     }
     case ElementRule::kMod:
       Current().Set(channel::kModulation, ModulationOfMod(Content()));
       return;
     case ElementRule::kPolarisation:
-      Current().Set(channel::kPolarisation, Content() == "v" ? 1 : 0);
+      Current().Set(channel::kPolarisation, Content() == "v");
       return;
     case ElementRule::kChildrenLock: {
       const Channel channel = Current();
@@ -296,7 +296,7 @@ void DocumentWalk::ReadItemAttributes(Channel channel, bool with_epg) {
   const int32_t id = DecimalOrThrow(Attribute("id"), "id");
   channel.Set(channel::kEntryId, id);
   if (with_epg) {
-    channel.Set(channel::kEpgMarked,
+    channel.SetLowBits(channel::kEpgMarked,
                 DecimalOrThrow(Attribute("epgMarked"), "epgMarked"));
   }
   id_map_.Add(id, static_cast<uint16_t>(items_));
@@ -339,7 +339,7 @@ void DocumentWalk::ApplySatelliteRule(Channel channel) {
     const Satellite satellite = satellites_[entry];
     StoreFixedText(SatelliteName(line_, position),
                    satellite.Bytes(satellite::kName));
-    satellite.Set(satellite::kPosition, orbital);
+    satellite.SetLowBits(satellite::kPosition, orbital);
     satellite.Set(satellite::kSatelliteKind, 0);
     satellite_keys_.Add(std::string(position), entry);
   }

@@ -23,7 +23,7 @@ void StoreChannels(TestSettings& settings, const std::vector<uint8_t>& types) {
     StoreFixedText("C" + std::to_string(n), channel.Bytes(channel::kName));
     channel.Set(channel::kServiceType, types[n - 1]);
     channel.Set(channel::kTransponderIndex, 1);
-    channel.Set(channel::kEntryId, n - 1);
+    channel.SetLowBits(channel::kEntryId, n - 1);
   }
 }
 

@@ -116,15 +116,15 @@ void ClearEditorInformation(uint8_t* record) {
 
 void FillEditorInformationHead(uint8_t* record) {
   const View view(record);
-  AssignStringField(record, ei::kPluginName.kOffset, kPluginName);
-  AssignStringField(record, ei::kReceiverName.kOffset, kReceiverName);
+  AssignStringField(record, ei::kPluginName, kPluginName);
+  AssignStringField(record, ei::kReceiverName, kReceiverName);
   view.Set(ei::kFlag8, 1);
-  AssignStringField(record, ei::kSettingsFileBaseName.kOffset, kPluginName);
-  AssignStringField(record, ei::kSettingsFileExtension.kOffset,
+  AssignStringField(record, ei::kSettingsFileBaseName, kPluginName);
+  AssignStringField(record, ei::kSettingsFileExtension,
                     kSettingsFileExtension);
-  AssignStringField(record, ei::kFileDialogFilter.kOffset, kFileDialogFilter);
+  AssignStringField(record, ei::kFileDialogFilter, kFileDialogFilter);
   view.Set(ei::kVersionNumber, kVersionNumber);
-  AssignStringField(record, ei::kVersionText.kOffset, kVersionText);
+  AssignStringField(record, ei::kVersionText, kVersionText);
   view.Set(ei::kFamilyNumber, kFamilyNumber);
   view.Set(ei::kFlag36, 0);
   view.Set(ei::kNumber40, 6);
@@ -146,7 +146,7 @@ void SwitchOffUnusedPanelBytes(uint8_t* record) {
 void FillEditorInformationTail(uint8_t* record) {
   const View view(record);
   view.Set(ei::kFlag22820, 1);
-  AssignStringField(record, ei::kProductName.kOffset, kPluginName);
+  AssignStringField(record, ei::kProductName, kPluginName);
   view.Set(ei::kReservedNumber, 0);
   for (std::size_t i = 0; i < kVersionHistory.size(); ++i) {
     AssignStringField(record, ei::kReleaseNotes.ElementOffset(i),

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "editorinfo/string_fields.h"
 #include "records/field.h"
 
 namespace tovalu {
@@ -20,7 +21,7 @@ template <typename T, std::size_t Offset>
 using FieldAt = Field<TEditorInformation, T, Offset>;
 // A String field: the 32-bit host address of a reference-counted string.
 template <std::size_t Offset>
-using StringAt = Field<TEditorInformation, uint32_t, Offset>;
+using StringAt = StringField<TEditorInformation, Offset>;
 // `Count` String fields in a row from `Offset`.
 template <std::size_t Offset, std::size_t Count>
 struct StringArrayAt {

@@ -199,8 +199,8 @@ void BuildSpecial(uint8_t* block, const TListLimits& limits,
   view.Set(special::kMaxChannels3, max_channels);
   view.Set(special::kMaxTransponders, limits[kTransponderLimit].max_count);
   view.Set(special::kMaxSatellites, limits[kSatelliteLimit].max_count);
-  view.Set(special::kSatelliteSwitch1, satellite_switch ? 1 : 0);
-  view.Set(special::kSatelliteSwitch2, satellite_switch ? 1 : 0);
+  view.Set(special::kSatelliteSwitch1, satellite_switch);
+  view.Set(special::kSatelliteSwitch2, satellite_switch);
   for (std::size_t language = 0; language < special::kLanguages; ++language) {
     AssignStringField(block, special::kCaptionArraysOffset + 4 * language,
                       kLnbCaptions[language].bytes);

@@ -62,7 +62,7 @@ std::string EIFromSettingsDocumentPath(const WorkingFolders& folders,
 PreviousCallFacts FactsOfPreviousCall(const uint8_t* editor_information_copy) {
   PreviousCallFacts facts;
   facts.has_plugin_name =
-      !StringFieldText(editor_information_copy, ei::kPluginName.kOffset)
+      !StringFieldText(editor_information_copy, ei::kPluginName)
            .empty();
   std::memcpy(facts.value_set.bits.data(),
               editor_information_copy + ei::kSpecialOffset +

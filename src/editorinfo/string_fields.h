@@ -11,6 +11,13 @@
 
 namespace tovalu {
 
+// A String field at byte `Offset` of a `Layout` record (which has kSize).
+template <typename Layout, std::size_t Offset>
+struct StringField {
+  static_assert(Offset + 4 <= Layout::kSize, "field lies outside its record");
+  static constexpr std::size_t kOffset = Offset;
+};
+
 // The text of the String field at `offset` (empty for 0).
 std::string_view StringFieldText(const uint8_t* record, std::size_t offset);
 // Stores a new string holding `text` at `offset`, releasing the old one.
@@ -24,6 +31,22 @@ void ReleaseStringFields(uint8_t* record, std::span<const uint32_t> offsets);
 // record that shares them).
 void AddRefStringFields(const uint8_t* record,
                         std::span<const uint32_t> offsets);
+
+// The same for one named field of a record.
+template <typename Layout, std::size_t Offset>
+std::string_view StringFieldText(const uint8_t* record,
+                                 StringField<Layout, Offset>) {
+  return StringFieldText(record, Offset);
+}
+template <typename Layout, std::size_t Offset>
+void AssignStringField(uint8_t* record, StringField<Layout, Offset>,
+                       std::string_view text) {
+  AssignStringField(record, Offset, text);
+}
+template <typename Layout, std::size_t Offset>
+void ReleaseStringField(uint8_t* record, StringField<Layout, Offset>) {
+  ReleaseStringField(record, Offset);
+}
 
 }  // namespace tovalu
 

@@ -58,7 +58,7 @@ int32_t WithTransferContext(Plugin& plugin, Work&& work) {
       plugin.working_folders(),
       services,
       StringFieldText(plugin.editor_information_copy().data(),
-                      editor_information::kVersionText.kOffset),
+                      editor_information::kVersionText),
       plugin.language_index(),
       plugin.host_window()};
   return work(context);
@@ -127,7 +127,7 @@ int32_t Plugin::ReadWorkflow(const TransferArguments& arguments) {
   update_check_->Check(
       {kPluginName, build, language_index_,
        StringFieldText(editor_information_copy_.data(),
-                       editor_information::kVersionText.kOffset)});
+                       editor_information::kVersionText)});
   return WithTransferContext(*this, [&](const TransferContext& context) {
     return ReadFromReceiver(context, RequestOf(arguments, build));
   });

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 #include "support/le.h"
 
@@ -34,6 +35,22 @@ struct ByteField {
   static constexpr std::size_t kSize = Size;
 };
 
+// A value for a field of type T: from a type no wider than T, or from a
+// constant that the compiler checks against T's range. A wider value needs an explicit
+// conversion or SetLowBits, so a value never wraps unnoticed.
+template <typename T>
+struct FieldValue {
+  template <typename V>
+  requires(std::is_integral_v<V> && sizeof(V) <= sizeof(T))
+  constexpr FieldValue(V v) : value(static_cast<T>(v)) {}  // NOLINT
+  template <typename V>
+  requires(std::is_integral_v<V> && (sizeof(V) > sizeof(T)))
+  consteval FieldValue(V v) : value(static_cast<T>(v)) {  // NOLINT
+    if (!std::in_range<T>(v)) throw "the constant does not fit the field";
+  }
+  T value;
+};
+
 // A view of one `Layout` record at `Byte*` (uint8_t for writing, const uint8_t
 // for reading). It does not own the bytes; the caller guarantees kSize bytes
 // are there.
@@ -54,9 +71,17 @@ class RecordView {
   [[nodiscard]] T Get(Field<Layout, T, O>) const {
     return LoadLe<T>(bytes_ + O);
   }
+  // Stores `value`, which the field holds whole: a value of a type no wider
+  // than the field's, or a constant within the field's range.
+  template <typename T, std::size_t O>
+  requires kWritable void Set(Field<Layout, T, O>,
+                              std::type_identity_t<FieldValue<T>> value) const {
+    StoreLe<T>(bytes_ + O, value.value);
+  }
+  // Stores the low bits of `value` where wrapping into the field is meant.
   template <typename T, std::size_t O, typename V>
-  requires(kWritable&& std::is_integral_v<V>) void Set(Field<Layout, T, O>,
-                                                       V value) const {
+  requires(kWritable&& std::is_integral_v<V>) void SetLowBits(
+      Field<Layout, T, O>, V value) const {
     StoreLe<T>(bytes_ + O, static_cast<T>(value));
   }
 
