@@ -86,7 +86,7 @@ void RunFloor(benchmark::State& state, const std::string* work_copy) {
     if (work_copy != nullptr) {
       const std::string_view pieces[] = {tv, "RadioFile\r\n", radio,
                                          "IpFile\r\n", links};
-      FreshFile file(platform, *work_copy, ReplacedFile::kKeptForReuse);
+      FreshFile file(platform, *work_copy);
       file.Write(pieces);
       file.PutInPlace();
     }
@@ -135,12 +135,12 @@ void BM_OpenWithLinearLookups(benchmark::State& state) {
   fields.modulation = true;
   fields.delivery_system = true;
   for (auto _ : state) {
-    const DocumentSet set = LoadDocumentSet(platform, path);
+    const DocumentSet set = LoadDocumentFiles(platform, path);
     const ReadOutcome outcome =
         ReadDocumentSet(set.lines(), SettingsRecordView<>(scratch.data()),
                         fields, LookupMode::kLinear);
     std::string storage;
-    FreshFile file(platform, work_copy, ReplacedFile::kKeptForReuse);
+    FreshFile file(platform, work_copy);
     file.Write(set.CombinedPieces(storage));
     file.PutInPlace();
     std::memcpy(host.settings_bytes().data(), scratch.data(), scratch.size());

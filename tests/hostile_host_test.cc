@@ -107,13 +107,17 @@ class HostileSettingsTest : public testing::TestWithParam<SettingsDamage> {
 };
 
 // The writer takes only what lies inside the tables: the set is written whole,
-// without a message.
+// with no message but what the receiver will not get of the damaged counts.
 TEST_P(HostileSettingsTest, SaveToFileWritesTheWholeSet) {
   EXPECT_NO_THROW(host_.Save("/out/X.tvtpp"));
   EXPECT_FALSE(host_.File("/out/X.tvtpp").empty());
   EXPECT_FALSE(host_.File("/out/X.rdtpp").empty());
   EXPECT_FALSE(host_.File("/out/X.lktpp").empty());
-  EXPECT_TRUE(host_.platform().messages.empty());
+  for (const std::string& message : host_.platform().messages) {
+    EXPECT_TRUE(message.starts_with("The receiver takes at most") ||
+                message.starts_with("Also not saved: "))
+        << message;
+  }
 }
 
 TEST_P(HostileSettingsTest, SaveSatStoresTheSet) {

@@ -70,7 +70,12 @@ TEST(RoundTrip, ReceiverFormSetsComeBackByteForByte) {
       SCOPED_TRACE(kExtensions[i]);
       EXPECT_EQ(saved.of(i), original);
     }
-    EXPECT_TRUE(host.platform().messages.empty());
+    // Only a TV file alone is told that its companions are missing.
+    for (const std::string& message : host.platform().messages) {
+      EXPECT_EQ(std::string(set), "tv_only");
+      EXPECT_NE(message.find(" is missing: the set has no "),
+                std::string::npos);
+    }
   }
 }
 

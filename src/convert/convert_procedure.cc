@@ -16,7 +16,7 @@
 #include "convert/satellite_rebase.h"
 #include "convert/service_types.h"
 #include "convert/transponder_rebuild.h"
-#include "document/open_file.h"
+#include "records/host_language.h"
 #include "editorinfo/editor_information.h"
 #include "editorinfo/editor_information_layout.h"
 #include "editorinfo/string_fields.h"

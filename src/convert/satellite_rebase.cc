@@ -41,7 +41,7 @@ void CopySatellites(ConstHostContextView host, SettingsRecordView<> settings,
 void SnapshotStoredSet(Platform& platform, const WorkingFolders& folders,
                        uint16_t temp_file_number) {
   try {
-    const auto bytes = platform.ReadWholeFile(StoredSetPath(folders));
+    const auto bytes = platform.ReadWholeFile(StoredSetPath(folders.AppDataFolder));
     if (!bytes) return;
     platform.WriteWholeFile(WorkCopyPath(folders.TempFolder, temp_file_number),
                             *bytes);

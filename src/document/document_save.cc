@@ -1,8 +1,10 @@
 #include "document/document_save.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "document/document_set.h"
+#include "platform/fresh_file.h"
 
 namespace tovalu {
 
@@ -25,9 +27,13 @@ bool WritesNothing(std::string_view target) {
 void SaveDocuments(Platform& platform, std::span<const std::string> names,
                    std::span<const std::string> documents) {
   const std::size_t count = std::min(names.size(), documents.size());
+  std::vector<std::string> targets, contents;
   for (std::size_t i = 0; i < count; ++i) {
-    if (!names[i].empty()) SaveText(platform, names[i], documents[i]);
+    if (names[i].empty()) continue;
+    targets.push_back(names[i]);
+    contents.push_back(documents[i]);
   }
+  ReplaceFilesTogether(platform, targets, contents);
 }
 
 }  // namespace tovalu

@@ -14,6 +14,9 @@ namespace tovalu {
 
 class Platform;
 
+// The target name that saves the stored satellite set.
+inline constexpr std::string_view kSatelliteStoreTarget = "Satsave";
+
 // The files of the TV, radio and links documents: the target itself, then the
 // target with the extension ".rdtpp" and ".lktpp", where the reader looks for
 // the companions. A companion whose name is the target's is empty (not
@@ -25,10 +28,10 @@ class Platform;
 // the settings prepared without a file written.
 [[nodiscard]] bool WritesNothing(std::string_view target);
 
-// Saves documents[i] under names[i] (skipping empty names), in order, each to
-// a temporary file in its folder that then replaces the target, so a failure
-// never leaves a half-written file. Throws IoError at the first failure; the
-// files saved before it stay.
+// Saves documents[i] under names[i] (skipping empty names), all or none: each
+// is written to a fresh file in its folder and flushed, and only when all are
+// complete do they replace their targets. Throws FileError naming the file
+// that failed and why; the old files then stay as they were.
 void SaveDocuments(Platform& platform, std::span<const std::string> names,
                    std::span<const std::string> documents);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/fake/fake_platform.h"
 #include "support/errors.h"
 
@@ -37,20 +39,18 @@ TEST(WritesNothing, WhenTheFileNameHoldsDotWri) {
   EXPECT_FALSE(WritesNothing("/s/set.tvtpp"));
 }
 
-TEST(SaveDocuments, AFailureKeepsTheFilesBeforeItAndLeavesNoPartialFile) {
+TEST(SaveDocuments, AFailureLeavesTheOldSetWholeAndNoTemporaryFile) {
   FakePlatform platform;
   platform.AddFolderChain("/s");
+  platform.files["/s/X.tvtpp"] = "old tv";
   platform.files["/s/X.rdtpp"] = "old radio";
-  platform.unwritable.insert("/s/X.rdtpp.new");
+  const std::map<std::string, std::string> before = platform.files;
+  platform.full_disk.insert("/s/X.rdtpp");
   const std::array<std::string, 3> names = {"/s/X.tvtpp", "/s/X.rdtpp",
                                             "/s/X.lktpp"};
   const std::array<std::string, 3> documents = {"tv", "radio", "links"};
-  EXPECT_THROW(SaveDocuments(platform, names, documents), IoError);
-  EXPECT_EQ(platform.files["/s/X.tvtpp"], "tv");
-  EXPECT_EQ(platform.files["/s/X.rdtpp"], "old radio");
-  EXPECT_FALSE(platform.files.contains("/s/X.lktpp"));
-  EXPECT_FALSE(platform.files.contains("/s/X.tvtpp.new"));
-  EXPECT_FALSE(platform.files.contains("/s/X.rdtpp.new"));
+  EXPECT_THROW(SaveDocuments(platform, names, documents), FileError);
+  EXPECT_EQ(platform.files, before);
 }
 
 TEST(SaveDocuments, ReplacesThroughATemporaryFile) {
@@ -63,7 +63,7 @@ TEST(SaveDocuments, ReplacesThroughATemporaryFile) {
   const std::array<std::string, 1> documents = {"new"};
   EXPECT_THROW(SaveDocuments(platform, names, documents), IoError);
   EXPECT_EQ(platform.files["/s/X.tvtpp"], "old");
-  EXPECT_FALSE(platform.files.contains("/s/X.tvtpp.new"));
+  EXPECT_EQ(platform.files.size(), 1u);
   platform.unwritable.clear();
   SaveDocuments(platform, names, documents);
   EXPECT_EQ(platform.files["/s/X.tvtpp"], "new");

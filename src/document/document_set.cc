@@ -1,7 +1,10 @@
 // Loading a set as the combined lines, and writing them as the work copy.
 #include "document/document_set.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
+#include <span>
 
 #include "document/line_split.h"
 #include "platform/fresh_file.h"
@@ -11,10 +14,57 @@
 namespace tovalu {
 namespace {
 
-// The file's bytes; empty when there is no such file.
-std::string ReadCompanion(Platform& platform, const std::string& path) {
-  if (!platform.PathExists(path)) return {};
-  return platform.ReadWholeFile(path).value_or(std::string());
+// The file's bytes; nullopt when there is no such file.
+std::optional<std::string> ReadDocumentFile(Platform& platform,
+                                            const std::string& path) {
+  const std::optional<FileFacts> facts = platform.ExamineFile(path);
+  if (!facts) return std::nullopt;
+  if (!facts->regular) {
+    throw RefusedFile(path, RefusedFile::Reason::kNotRegular);
+  }
+  if (facts->size > kLargestDocumentFile) {
+    throw RefusedFile(path, RefusedFile::Reason::kTooLarge);
+  }
+  std::optional<std::string> bytes = platform.ReadWholeFile(path);
+  if (bytes && bytes->size() > kLargestDocumentFile) {  // grew meanwhile
+    throw RefusedFile(path, RefusedFile::Reason::kTooLarge);
+  }
+  return bytes;
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// The path of the companion `path` names: itself when it exists, else the
+// entry of its folder whose name differs only in letter case; nullopt when
+// there is neither.
+std::optional<std::string> FindCompanion(Platform& platform,
+                                         const std::string& path) {
+  if (platform.ExamineFile(path)) return path;
+  const std::size_t name_start = path.find_last_of("/\\") + 1;  // npos + 1
+  const std::string folder = path.substr(0, name_start);
+  const std::string_view name = std::string_view(path).substr(name_start);
+  for (const std::string& entry :
+       platform.ListFolder(folder.empty() ? std::string(".") : folder)) {
+    if (SameLetters(entry, name)) return folder + entry;
+  }
+  return std::nullopt;
+}
+
+// True when the last line that holds more than blanks is "</TDocument>".
+bool EndsTheDocument(std::span<const std::string_view> lines) {
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+    const std::size_t first = line->find_first_not_of(" \t");
+    if (first == std::string_view::npos) continue;
+    const std::size_t last = line->find_last_not_of(" \t");
+    return line->substr(first, last - first + 1) == kDocumentEnd;
+  }
+  return false;
 }
 
 }  // namespace
@@ -111,20 +161,63 @@ std::string ChangeExtension(std::string_view path, std::string_view extension) {
   return changed;
 }
 
-DocumentSet LoadDocumentSet(Platform& platform, const std::string& file_name) {
-  std::string radio =
-      ReadCompanion(platform, ChangeExtension(file_name, ".rdtpp"));
-  std::string links =
-      ReadCompanion(platform, ChangeExtension(file_name, ".lktpp"));
-  std::optional<std::string> tv = platform.ReadWholeFile(file_name);
+DocumentSet LoadDocumentFiles(Platform& platform,
+                              const std::string& file_name) {
+  struct Companion {
+    const char* extension;
+    DocumentKind kind;
+    std::optional<std::string> path;
+    std::string bytes;
+  } companions[] = {{".rdtpp", DocumentKind::kRadio, {}, {}},
+                    {".lktpp", DocumentKind::kLinks, {}, {}}};
+  for (Companion& companion : companions) {
+    companion.path = FindCompanion(
+        platform, ChangeExtension(file_name, companion.extension));
+    if (!companion.path) continue;
+    companion.bytes =
+        ReadDocumentFile(platform, *companion.path).value_or(std::string());
+  }
+  std::optional<std::string> tv = ReadDocumentFile(platform, file_name);
   if (!tv) throw IoError("cannot open \"" + file_name + "\": no such file");
-  return DocumentSet::FromFiles(std::move(*tv), std::move(radio),
-                                std::move(links));
+  DocumentSet set = DocumentSet::FromFiles(
+      std::move(*tv), std::move(companions[0].bytes),
+      std::move(companions[1].bytes));
+
+  // The findings in file order: the TV file, then each companion read.
+  const auto file_lines = [&set](std::size_t k) {
+    const std::size_t begin = k == 0 ? 0 : set.file_line_ends_[k - 1];
+    const std::size_t end = set.file_line_ends_[k];
+    std::span<const std::string_view> lines(set.lines_.data() + begin,
+                                            end - begin);
+    return k == 0 || lines.empty() ? lines : lines.subspan(1);  // separator
+  };
+  if (set.declared_ && !EndsTheDocument(file_lines(0))) {
+    set.findings_.push_back({file_name, DocumentKind::kTv,
+                             FileFault::kCutShort});
+  }
+  for (std::size_t k = 1; k < 3; ++k) {
+    const Companion& companion = companions[k - 1];
+    if (!companion.path) {
+      set.findings_.push_back(
+          {ChangeExtension(file_name, companion.extension), companion.kind,
+           FileFault::kMissing});
+      continue;
+    }
+    const auto lines = file_lines(k);
+    if (lines.empty() || lines.front().find(kXmlMark) == std::string_view::npos) {
+      set.findings_.push_back({*companion.path, companion.kind,
+                               FileFault::kNoDeclaration});
+    } else if (!EndsTheDocument(lines)) {
+      set.findings_.push_back({*companion.path, companion.kind,
+                               FileFault::kCutShort});
+    }
+  }
+  return set;
 }
 
-bool LoadDocumentSet(Platform& platform, const std::string& file_name,
-                     std::vector<std::string>& line_list) {
-  const DocumentSet set = LoadDocumentSet(platform, file_name);
+bool LoadLineList(Platform& platform, const std::string& file_name,
+                  std::vector<std::string>& line_list) {
+  const DocumentSet set = LoadDocumentFiles(platform, file_name);
   line_list.assign(set.lines().begin(), set.lines().end());
   return set.declared();
 }

@@ -26,7 +26,7 @@ TEST_F(DocumentSetTest, CombinesTheThreeFiles) {
   platform_.files["/s/x.tvtpp"] = "<?xml v?>\r\n<TDocument>\r\n";
   platform_.files["/s/x.rdtpp"] = "<?xml r?>\r\nR";  // last line without end
   platform_.files["/s/x.lktpp"] = "L\nM\n";
-  const DocumentSet set = LoadDocumentSet(platform_, "/s/x.tvtpp");
+  const DocumentSet set = LoadDocumentFiles(platform_, "/s/x.tvtpp");
   EXPECT_TRUE(set.declared());
   EXPECT_EQ(set.lines(), (Lines{"<?xml v?>", "<TDocument>", "RadioFile",
                                 "<?xml r?>", "R", "IpFile", "L", "M"}));
@@ -52,29 +52,29 @@ TEST_F(DocumentSetTest, SeparatorsOnlyForCompanionsWithLines) {
     platform_.files["/x.tvtpp"] = "<?xml?>\r\n";
     if (c.radio) platform_.files["/x.rdtpp"] = *c.radio;
     if (c.links) platform_.files["/x.lktpp"] = *c.links;
-    EXPECT_EQ(LoadDocumentSet(platform_, "/x.tvtpp").lines(), c.lines);
+    EXPECT_EQ(LoadDocumentFiles(platform_, "/x.tvtpp").lines(), c.lines);
   }
 }
 
 TEST_F(DocumentSetTest, DeclaredOnlyWhenTheFirstTvLineHasTheXmlMark) {
   platform_.files["/x.tvtpp"] = "<TDocument>\r\n<?xml?>\r\n";
-  EXPECT_FALSE(LoadDocumentSet(platform_, "/x.tvtpp").declared());
+  EXPECT_FALSE(LoadDocumentFiles(platform_, "/x.tvtpp").declared());
   platform_.files["/x.tvtpp"] = "";
   platform_.files["/x.rdtpp"] = "<?xml?>\r\n";
-  EXPECT_FALSE(LoadDocumentSet(platform_, "/x.tvtpp").declared());
+  EXPECT_FALSE(LoadDocumentFiles(platform_, "/x.tvtpp").declared());
 }
 
 TEST_F(DocumentSetTest, MissingOrUnreadableFilesThrow) {
-  EXPECT_THROW((void)LoadDocumentSet(platform_, "/none.tvtpp"), IoError);
+  EXPECT_THROW((void)LoadDocumentFiles(platform_, "/none.tvtpp"), IoError);
   platform_.files["/x.tvtpp"] = "<?xml?>";
   platform_.files["/x.rdtpp"] = "R";
   platform_.unreadable.insert("/x.rdtpp");
-  EXPECT_THROW((void)LoadDocumentSet(platform_, "/x.tvtpp"), IoError);
+  EXPECT_THROW((void)LoadDocumentFiles(platform_, "/x.tvtpp"), IoError);
 }
 
 TEST_F(DocumentSetTest, LinesSurviveAMove) {
   platform_.files["/x.tvtpp"] = "<?xml?>\r\nab\r\n";  // short: held inline
-  DocumentSet first = LoadDocumentSet(platform_, "/x.tvtpp");
+  DocumentSet first = LoadDocumentFiles(platform_, "/x.tvtpp");
   const DocumentSet moved = std::move(first);
   EXPECT_EQ(moved.lines(), (Lines{"<?xml?>", "ab"}));
 }
@@ -83,7 +83,7 @@ TEST_F(DocumentSetTest, FillsAnOwnedLineList) {
   platform_.files["/x.tvtpp"] = "<?xml?>\r\nA";
   platform_.files["/x.rdtpp"] = "B";
   std::vector<std::string> line_list = {"old"};
-  EXPECT_TRUE(LoadDocumentSet(platform_, "/x.tvtpp", line_list));
+  EXPECT_TRUE(LoadLineList(platform_, "/x.tvtpp", line_list));
   EXPECT_EQ(line_list,
             (std::vector<std::string>{"<?xml?>", "A", "RadioFile", "B"}));
 }

@@ -194,7 +194,7 @@ void DocumentWalk::ApplyRule(ElementRule rule) {
       return;
     case ElementRule::kName:
     case ElementRule::kTitle:
-      TextFromUtf8(Content(), text_);
+      if (TextFromUtf8(Content(), text_)) ++result_.names_changed;
       StoreFixedText(text_, Current().Bytes(channel::kName));
       return;
     case ElementRule::kUrl:

@@ -25,6 +25,8 @@ struct WalkResult {
   // Every item start counted, also those beyond kMaxChannels, which are not
   // stored; the set must then be refused.
   uint32_t item_count = 0;
+  // Channel names in which a stand-in took a character's place.
+  uint32_t names_changed = 0;
 };
 
 // Clears `settings`, stores the fixed satellites and applies the element rules

@@ -1,6 +1,5 @@
 // The stored satellite set: a document set that ExportSaveSat writes to the
-// application-data folder and ExportLoadSat reads back (Plugin::CheckSat,
-// LoadSat and SaveSat are defined in satellite_store.cc), and the load's walk
+// application-data folder and ExportLoadSat reads back, and the load's walk
 // over its lines.
 #ifndef TOVALU_DOCUMENT_SATELLITE_STORE_H_
 #define TOVALU_DOCUMENT_SATELLITE_STORE_H_
@@ -8,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/satellite_entries.h"
@@ -15,10 +15,8 @@
 
 namespace tovalu {
 
-struct WorkingFolders;
-
 // AppDataFolder + "TovaluSTC.sat".
-[[nodiscard]] std::string StoredSetPath(const WorkingFolders& folders);
+[[nodiscard]] std::string StoredSetPath(std::string_view app_data_folder);
 
 // What the walk finds besides what it stores in the record.
 struct SatelliteDocument {

@@ -4,7 +4,9 @@
 
 #include <bit>
 #include <cstring>
+#include <optional>
 
+#include "document/stand_ins.h"
 #include "support/le.h"
 
 namespace tovalu {
@@ -184,12 +186,23 @@ bool PutPair(uint8_t b1, uint8_t b2, char*& out, uint8_t& marker) {
 
 }  // namespace
 
-void TextFromUtf8(std::string_view utf8, std::string& out) {
+bool TextFromUtf8(std::string_view utf8, std::string& out) {
   const std::size_t plain = PlainPrefix(utf8);
   if (plain == utf8.size()) {
     out.assign(utf8);
-    return;
+    return false;
   }
+  // What the byte walk below cannot hold gets its stand-in first.
+  std::string stood_in;
+  const bool changed = [&] {
+    std::optional<std::string> rest = WithStandIns(utf8.substr(plain));
+    if (!rest) return false;
+    stood_in.reserve(plain + rest->size());
+    stood_in.append(utf8.substr(0, plain));
+    stood_in.append(*rest);
+    utf8 = stood_in;
+    return true;
+  }();
   // The patterns start past the plain bytes and leave them where they are.
   std::string replaced;
   if (NeedsReplacement(utf8.substr(plain))) {
@@ -223,6 +236,7 @@ void TextFromUtf8(std::string_view utf8, std::string& out) {
   first[0] = static_cast<char>(marker);
   const char* const start = marker == 0 ? first + 1 : first;
   out.assign(start, static_cast<std::size_t>(o - start));
+  return changed;
 }
 
 std::string TextFromUtf8(std::string_view utf8) {
@@ -255,10 +269,14 @@ void AppendUtf8FromText(std::string_view text, std::string& out) {
   };
   for (char c : text) {
     const uint8_t b = Byte(c);
-    if (b <= 0x05 || (b >= 0x20 && b <= 0x80)) {
+    if (b <= 0x05 || (b >= 0x20 && b < 0x80)) {
       out += c;
     } else if (b < 0x20) {
       continue;  // control bytes are dropped
+    } else if (mapping != Mapping::kLatin && b < 0xB0) {
+      // No letter of the alphabet lies here: its byte pair would not be
+      // UTF-8.
+      out += '?';
     } else if (mapping == Mapping::kCyrillic) {
       if (b == 0xB3) {
         put(0xD1, 0x96);

@@ -17,11 +17,13 @@ inline constexpr uint8_t kArabicMarker = 2;
 inline constexpr uint8_t kGreekMarker = 3;
 
 // The receiver's UTF-8 as a single-byte text with a leading charset byte when
-// a Cyrillic, Greek or Arabic letter occurs. Sequences the records cannot hold
-// are dropped; a byte that does not start a known sequence is kept.
+// a Cyrillic, Greek or Arabic letter occurs. A character the records cannot
+// hold becomes its stand-in (document/stand_ins.h), or "?"; so does a byte
+// that is not part of well-formed UTF-8.
 [[nodiscard]] std::string TextFromUtf8(std::string_view utf8);
-// The same into `out`, whose memory is reused.
-void TextFromUtf8(std::string_view utf8, std::string& out);
+// The same into `out`, whose memory is reused; true when a stand-in or "?"
+// took a character's place.
+bool TextFromUtf8(std::string_view utf8, std::string& out);
 
 // A single-byte text (taken up to its first zero byte) as the receiver's
 // UTF-8; its first byte selects the mapping and is not written when it is a

@@ -44,14 +44,16 @@ TEST(TextFromUtf8, MapsEachSequence) {
        "b",
        "a\x95"
        "b"},
+      // Bytes that are no well-formed UTF-8 each read as "?".
       {"a\xC2\xFF"
        "b",
-       "ab"},
-      {"\xC2\x41", "\x81"},  // outside 80-BF: b2 + 0x40 as before
-      // Turkish letters fall back to ASCII; other C4/C5 pairs vanish.
+       "a??b"},
+      {"\xC2\x41", "?A"},
+      // Turkish letters fall back to ASCII; the other letters of Latin
+      // Extended-A get their stand-ins.
       {"\xC4\x9E\xC4\x9F\xC4\xB0\xC4\xB1", "GgIi"},
       {"\xC5\x9E\xC5\x9F\xC5\xA0\xC5\xA1", "SsSs"},
-      {"\xC4\x81\xC5\x82z", "z"},
+      {"\xC4\x81\xC5\x82z", "alz"},
       // Punctuation replaced first.
       {"a\xE2\x97\x8F"
        "b\xE2\x80\xA2"
@@ -67,20 +69,18 @@ TEST(TextFromUtf8, MapsEachSequence) {
       {"\xC4\x8C"
        "esko",
        "Cesko"},
-      // Other E2 sequences lose two bytes; the third is read on its own.
+      // Other E2 sequences get their stand-ins.
       {"\xE2\x82\xAC"
        "5",
-       "\xAC"
-       "5"},
-      // 0x00 and 0xFF vanish; a lone high byte at the end stays.
-      {std::string_view("a\0b\xFF", 4), "ab"},
-      {"abc\xC3", "abc\xC3"},
-      // An unknown lead byte stays, its follower is read again.
+       "EUR5"},
+      // 0x00 vanishes; 0xFF, a lone lead byte at the end, an unknown lead
+      // byte and a stray follower are no UTF-8.
+      {std::string_view("a\0b\xFF", 4), "ab?"},
+      {"abc\xC3", "abc?"},
       {"\xE9"
        "A",
-       "\xE9"
-       "A"},
-      {"\x80x", "\x80x"},
+       "?A"},
+      {"\x80x", "?x"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Hex(c.input));
@@ -127,8 +127,8 @@ TEST(TextFromUtf8, SequenceAtEachPlaceInPlainText) {
   const Sequence sequences[] = {
       {"\xC3\xBC", "\xFC", ""},
       {std::string_view("\0", 1), "", ""},  // dropped
-      {"\xFF", "", ""},
-      {"\x80", "\x80", ""},  // kept
+      {"\xFF", "?", ""},
+      {"\x80", "?", ""},
       {"\x7F", "\x7F", ""},  // the last plain byte
       {"\x01", "\x01", ""},  // and the first
       {"\xE2\x80\xA2", "\x95", ""},
@@ -159,7 +159,11 @@ TEST(Utf8FromText, MapsEachByte) {
       {"", ""},
       // The marker selects the mapping and is not written.
       {"\x01\xC0\xF0", "\xD0\x90\xD1\x80"},
-      {"\x01\xB3\xB8\xBF\xA8", "\xD1\x96\xD1\x91\xD1\x97\xD0\x78"},
+      // Below 0xB0 the Cyrillic and Greek mappings have no letters but і
+      // and ё, and their byte pairs would be no UTF-8.
+      {"\x01\xB3\xB8\xBF\xA8", "\xD1\x96\xD1\x91\xD1\x97?"},
+      {"\x03\xA8", "?"},
+      {"\x80", "\xC2\x80"},
       {"\x03\xC1\xF0\xB6", "\xCE\x91\xCF\x80\xCE\x86"},
       {"M\xFCnchen \xA9", "M\xC3\xBCnchen \xC2\xA9"},
       {"\x02"
@@ -176,7 +180,7 @@ TEST(Utf8FromText, MapsEachByte) {
       {std::string_view("ab\0cd", 5), "ab"},
       // The bullet and the dash as the characters they stand for.
       {"\x95\x96", "\xE2\x80\xA2\xE2\x80\x94"},
-      {"\x01\x95", "\xD0\x65"},  // only in the Latin mapping
+      {"\x01\x95", "?"},  // only in the Latin mapping
       // The first byte written goes when it is 0x05 or lower; the mapping
       // follows the text's own first byte.
       {"\x07\x01\xC0", "\xC3\x80"},
@@ -206,6 +210,74 @@ TEST(TextConversion, RoundTripsTheLettersOfEachMapping) {
       EXPECT_EQ(Hex(TextFromUtf8(Utf8FromText(text))), Hex(text));
     }
   }
+}
+
+// True when `text` is well-formed UTF-8.
+bool IsUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<uint8_t>(text[i]);
+    std::size_t length = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2
+                         : b >= 0xE0 && b <= 0xEF             ? 3
+                         : b >= 0xF0 && b <= 0xF4             ? 4
+                                                              : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((static_cast<uint8_t>(text[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+// Names as the receiver writes them, what the record holds after an open,
+// and what a save then writes.
+TEST(TextConversion, NamesKeepTheirLettersWhereTheyCan) {
+  struct Name {
+    std::string_view utf8, record, written;
+  } const names[] = {
+      {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "L\xF3" "dz", "L\xC3\xB3" "dz"},  // Łódź
+      {"P\xC5\x99\xC3\xAD" "bram", "Pr\xED" "bram", "Pr\xC3\xAD" "bram"},
+      {"\xE2\x82\xAC" "uro", "EURuro", "EURuro"},
+      {"a\xE2\x80\x93" "b", "a-b", "a-b"},              // en dash, as before
+      {"\xC5\x9E" "i\xC5\x9F", "Sis", "Sis"},           // as before
+      {"\xC3\x98" "re", "re", "re"},                    // Ø dropped, as before
+      {"\xD0\x9F\xD1\x80", "\x01\xCF\xF0", "\xD0\x9F\xD1\x80"},  // Пр
+      {"\xCE\x91\xCF\x80", "\x03\xC1\xF0", "\xCE\x91\xCF\x80"},  // Απ
+      {"\xD0\x83", "\x01\xC3", "\xD0\x93"},             // Ѓ → Г, not і
+      {"\xD2\x90" "a", "\x01\xC3" "a", "\xD0\x93" "a"}, // Ґ → Г
+      {"\xE5\x8C\x97\xE4\xBA\xAC", "??", "??"},         // 北京
+      {"Fun \xF0\x9F\x98\x80", "Fun ?", "Fun ?"},       // emoji
+      {"a\xFF\xC3", "a??", "a??"},                      // no UTF-8
+      {"\xE2\x80\x9CQ\xE2\x80\x9D\xE2\x80\xA6", "\"Q\"...", "\"Q\"..."},
+      {"\xC5\x90" "r", "\xD6" "r", "\xC3\x96" "r"},     // Ő → Ö
+  };
+  for (const Name& name : names) {
+    SCOPED_TRACE(Hex(name.utf8));
+    const std::string record = TextFromUtf8(name.utf8);
+    EXPECT_EQ(Hex(record), Hex(name.record));
+    const std::string written = Utf8FromText(record);
+    EXPECT_EQ(Hex(written), Hex(name.written));
+    EXPECT_TRUE(IsUtf8(written));
+  }
+}
+
+// Whatever the record holds, the writer puts out valid UTF-8.
+TEST(Utf8FromText, AlwaysWritesValidUtf8) {
+  for (const std::string_view marker : {"", "\x01", "\x02", "\x03"}) {
+    std::string text(marker);
+    for (int b = 1; b <= 0xFF; ++b) text += static_cast<char>(b);
+    SCOPED_TRACE(Hex(marker));
+    EXPECT_TRUE(IsUtf8(Utf8FromText(text)));
+  }
+}
+
+// The changed flag: set exactly when a stand-in or "?" took a place.
+TEST(TextFromUtf8, SaysWhetherItChangedTheName) {
+  std::string out;
+  EXPECT_FALSE(TextFromUtf8("Das Erste", out));
+  EXPECT_FALSE(TextFromUtf8("M\xC3\xBCnchen \xD0\x9F \xE2\x80\x93", out));
+  EXPECT_TRUE(TextFromUtf8("\xC5\x81" "odz", out));
+  EXPECT_TRUE(TextFromUtf8("x\xFF", out));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "document/document_texts.h"
 #include "document/first_match_index.h"
 #include "document/value_codes.h"
 #include "records/fixed_text.h"
@@ -199,9 +200,7 @@ std::string CopyTransponderData(SettingsRecordView<> settings,
     }
     const uint16_t number = channel.Get(channel::kTransponderIndex);
     if (!IsTransponderIndex(number)) {
-      problem = "Channel " + std::to_string(n) +
-                " makes some problems, please sent me your settings and this "
-                "channel number by email";
+      problem = ProblemChannelMessage(n);
       continue;
     }
     const uint8_t service_type = channel.Get(channel::kServiceType);

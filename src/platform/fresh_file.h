@@ -1,5 +1,6 @@
-// A file written under a fresh name beside its target and put in its place
-// only when complete, so that a failure never leaves a half-written target.
+// Files written under fresh names beside their targets and put in their
+// places only when complete, so that a failure never leaves a half-written
+// target, and two processes writing the same target never mix their bytes.
 #ifndef TOVALU_PLATFORM_FRESH_FILE_H_
 #define TOVALU_PLATFORM_FRESH_FILE_H_
 
@@ -11,27 +12,20 @@
 
 namespace tovalu {
 
-// What becomes of the file that the fresh one replaces.
-enum class ReplacedFile {
-  kRemoved,
-  // Kept under the fresh name where the system can swap the two files, so
-  // that the next write reuses its blocks: for the plug-in's own files in the
-  // temp folder, which are rewritten on every open.
-  kKeptForReuse,
-};
+// Whether a fresh file is flushed to the device before it is put in place:
+// for what the user keeps, not for the plug-in's own work files.
+enum class Flush { kNo, kYes };
 
 class FreshFile {
  public:
-  FreshFile(Platform& platform, std::string target,
-            ReplacedFile replaced = ReplacedFile::kRemoved);
+  FreshFile(Platform& platform, std::string target, Flush flush = Flush::kNo);
   FreshFile(const FreshFile&) = delete;
   FreshFile& operator=(const FreshFile&) = delete;
-  // Removes the fresh file unless it was put in place or is kept for reuse
-  // (then it is the spare for the next write, whatever it holds).
+  // Removes the fresh file unless it was put in place.
   ~FreshFile();
 
-  // Writes the bytes under the fresh name; may run on another thread than
-  // the rest.
+  // Writes the bytes under a fresh name; may run on another thread than the
+  // rest. Throws FileError.
   void Write(std::string_view bytes);
   // The same with the pieces one after the other.
   void Write(std::span<const std::string_view> pieces);
@@ -41,10 +35,19 @@ class FreshFile {
  private:
   Platform& platform_;
   std::string target_;
-  std::string fresh_;
-  ReplacedFile replaced_;
+  Flush flush_;
+  std::string fresh_;  // empty until written
   bool in_place_ = false;
 };
+
+// Replaces each targets[i] with contents[i], all or none: every file is
+// written under a fresh name and flushed first, and only when all are
+// complete are they renamed over their targets. Throws FileError naming the
+// target that failed; the fresh files are gone then and the targets as they
+// were.
+void ReplaceFilesTogether(Platform& platform,
+                          std::span<const std::string> targets,
+                          std::span<const std::string> contents);
 
 }  // namespace tovalu
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "platform/fake/fake_platform.h"
 #include "support/errors.h"
 
@@ -9,79 +12,120 @@ namespace tovalu {
 namespace {
 
 constexpr char kTarget[] = "/tmp/TovaluSTC9.tmp";
-constexpr char kFresh[] = "/tmp/TovaluSTC9.tmp.new";
 
-TEST(FreshFileTest, PutInPlaceReplacesTheTarget) {
-  struct Case {
-    const char* what;
-    ReplacedFile replaced;
-    bool exchanges;
-    bool old_kept;  // the replaced file stays under the fresh name
-  } const cases[] = {
-      {"removed", ReplacedFile::kRemoved, true, false},
-      {"kept for reuse", ReplacedFile::kKeptForReuse, true, true},
-      {"kept, but the system cannot swap", ReplacedFile::kKeptForReuse, false,
-       false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+// The files beside the target that a write left behind.
+int Leftovers(const FakePlatform& platform) {
+  int count = 0;
+  for (const auto& [path, bytes] : platform.files) {
+    count += path != kTarget && path.starts_with(kTarget);
+  }
+  return count;
+}
+
+TEST(FreshFileTest, PutInPlaceReplacesTheTargetAndLeavesNothingBeside) {
+  for (const bool existed : {true, false}) {
+    SCOPED_TRACE(existed ? "replacing" : "first");
     FakePlatform platform;
-    platform.exchanges_files = c.exchanges;
-    platform.files[kTarget] = "old";
+    if (existed) platform.files[kTarget] = "old";
     {
-      FreshFile file(platform, kTarget, c.replaced);
+      FreshFile file(platform, kTarget);
       file.Write("new");
-      EXPECT_EQ(platform.files[kTarget], "old");
+      EXPECT_EQ(platform.files.contains(kTarget), existed);
       file.PutInPlace();
     }
     EXPECT_EQ(platform.files[kTarget], "new");
-    EXPECT_EQ(platform.files.contains(kFresh), c.old_kept);
-    if (c.old_kept) {
-      EXPECT_EQ(platform.files[kFresh], "old");
-    }
+    EXPECT_EQ(Leftovers(platform), 0);
   }
 }
 
-TEST(FreshFileTest, AFirstFileIsRenamedIntoPlace) {
+TEST(FreshFileTest, WithoutPutInPlaceTheTargetStaysAndTheFreshFileGoes) {
   FakePlatform platform;
+  platform.files[kTarget] = "old";
   {
-    FreshFile file(platform, kTarget, ReplacedFile::kKeptForReuse);
-    file.Write("first");
-    file.PutInPlace();
+    FreshFile file(platform, kTarget);
+    file.Write("new");
+    EXPECT_EQ(Leftovers(platform), 1);
   }
-  EXPECT_EQ(platform.files[kTarget], "first");
-  EXPECT_FALSE(platform.files.contains(kFresh));
+  EXPECT_EQ(platform.files[kTarget], "old");
+  EXPECT_EQ(Leftovers(platform), 0);
+
+  platform.unwritable.insert(kTarget);
+  {
+    FreshFile file(platform, kTarget);
+    EXPECT_THROW(file.Write("new"), FileError);
+  }
+  EXPECT_EQ(platform.files[kTarget], "old");
+  EXPECT_EQ(Leftovers(platform), 0);
 }
 
-TEST(FreshFileTest, WithoutPutInPlaceTheTargetStays) {
+TEST(FreshFileTest, TwoWritersOfOneTargetNeverShareAFreshFile) {
+  FakePlatform platform;
+  FreshFile first(platform, kTarget);
+  FreshFile second(platform, kTarget);
+  first.Write("first");
+  second.Write("second");
+  first.PutInPlace();
+  EXPECT_EQ(platform.files[kTarget], "first");
+  second.PutInPlace();
+  EXPECT_EQ(platform.files[kTarget], "second");
+}
+
+TEST(ReplaceFilesTogetherTest, AllOrNone) {
+  const std::string targets[] = {"/s/x.tvtpp", "/s/x.rdtpp", "/s/x.lktpp"};
+  const std::string contents[] = {"tv", "radio", "links"};
   struct Case {
     const char* what;
-    ReplacedFile replaced;
-    bool fresh_kept;  // as the spare for the next write
+    std::string failing;  // the target whose write fails; none when empty
+    bool full_disk;
   } const cases[] = {
-      {"removed", ReplacedFile::kRemoved, false},
-      {"kept for reuse", ReplacedFile::kKeptForReuse, true},
+      {"all written", "", false},
+      {"the disk full on the second", "/s/x.rdtpp", true},
+      {"the third not allowed", "/s/x.lktpp", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     FakePlatform platform;
-    platform.files[kTarget] = "old";
-    {
-      FreshFile file(platform, kTarget, c.replaced);
-      file.Write("new");
+    platform.AddFolderChain("/s");
+    const std::map<std::string, std::string> old = {
+        {"/s/x.tvtpp", "old tv"},
+        {"/s/x.rdtpp", "old radio"},
+        {"/s/x.lktpp", "old links"}};
+    for (const auto& [path, bytes] : old) platform.files[path] = bytes;
+    if (!c.failing.empty()) {
+      (c.full_disk ? platform.full_disk : platform.unwritable)
+          .insert(c.failing);
+      try {
+        ReplaceFilesTogether(platform, targets, contents);
+        ADD_FAILURE() << "no failure";
+      } catch (const FileError& error) {
+        EXPECT_EQ(error.path(), c.failing);
+        EXPECT_EQ(error.cause(), c.full_disk ? "No space left on device"
+                                             : "Permission denied");
+      }
+      EXPECT_EQ(platform.files, old);  // no fresh file left either
+    } else {
+      ReplaceFilesTogether(platform, targets, contents);
+      EXPECT_EQ(platform.files["/s/x.tvtpp"], "tv");
+      EXPECT_EQ(platform.files["/s/x.rdtpp"], "radio");
+      EXPECT_EQ(platform.files["/s/x.lktpp"], "links");
+      EXPECT_EQ(platform.files.size(), 3u);
+      EXPECT_EQ(platform.flushed.size(), 3u);
     }
-    EXPECT_EQ(platform.files[kTarget], "old");
-    EXPECT_EQ(platform.files.contains(kFresh), c.fresh_kept);
   }
+}
 
+TEST(ReplaceFilesTogetherTest, AMissingFolderIsNamed) {
   FakePlatform platform;
-  platform.files[kTarget] = "old";
-  platform.unwritable.insert(kFresh);
-  {
-    FreshFile file(platform, kTarget);
-    EXPECT_THROW(file.Write("new"), IoError);
+  const std::string targets[] = {"/none/x.tvtpp"};
+  const std::string contents[] = {"tv"};
+  try {
+    ReplaceFilesTogether(platform, targets, contents);
+    ADD_FAILURE() << "no failure";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.path(), "/none/x.tvtpp");
+    EXPECT_EQ(error.cause(), "No such file or directory");
   }
-  EXPECT_EQ(platform.files[kTarget], "old");
+  EXPECT_TRUE(platform.files.empty());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #define TOVALU_PLATFORM_IO_ERROR_H_
 
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace tovalu {
 
@@ -10,6 +12,22 @@ namespace tovalu {
 class IoError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// A file could not be written or read: `path` names it and `cause` says why
+// in the system's words ("No space left on device").
+class FileError : public IoError {
+ public:
+  FileError(std::string path, std::string cause)
+      : IoError(path + ": " + cause),
+        path_(std::move(path)),
+        cause_(std::move(cause)) {}
+  const std::string& path() const { return path_; }
+  const std::string& cause() const { return cause_; }
+
+ private:
+  std::string path_;
+  std::string cause_;
 };
 
 }  // namespace tovalu

@@ -48,6 +48,12 @@ struct ComputerIdentity {
   std::vector<std::string> addresses;
 };
 
+// What the system says of an existing path.
+struct FileFacts {
+  bool regular = false;  // a plain file: not a folder, device or pipe
+  uint64_t size = 0;     // bytes, for a regular file
+};
+
 // A logical drive as the system lists it.
 struct LogicalDrive {
   char letter = 0;
@@ -100,6 +106,16 @@ class Platform {
   // Creates or replaces `path` with the pieces one after the other.
   virtual void WriteFilePieces(const std::string& path,
                                std::span<const std::string_view> pieces) = 0;
+  // nullopt when nothing exists at `path`.
+  virtual std::optional<FileFacts> ExamineFile(const std::string& path) = 0;
+  // Writes the pieces to a new file in `target`'s folder, under a name that
+  // no other writer (another process included) uses, flushed to the device
+  // when `flush`; returns its path. Throws FileError naming `target` and the
+  // cause (missing folder, no permission, disk full); nothing is left behind
+  // then.
+  virtual std::string WriteFreshFile(const std::string& target,
+                                     std::span<const std::string_view> pieces,
+                                     bool flush) = 0;
   // Replaces `to` by `from`, which is gone afterwards (same folder).
   virtual void RenameOver(const std::string& from, const std::string& to) = 0;
   // Swaps two existing files of one folder in one step; false, with both

@@ -39,7 +39,7 @@ void Plugin::EIFromSettings(int32_t work_copy, uint8_t* info) {
   const std::string path =
       EIFromSettingsDocumentPath(working_folders_, work_copy);
   // A document that is no XML leaves the record as the start-up made it.
-  if (platform_.PathExists(path) && !LoadDocumentSet(path)) return;
+  if (platform_.PathExists(path) && !LoadSetIntoLineList(path)) return;
   // The load may have changed the model.
   RefreshSpecialBlock(info, *model_, list_limits_);
   editor_information_copy_.Assign(info);

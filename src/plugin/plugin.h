@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "document/line_matches.h"
 #include "document/reader_lists.h"
 #include "document/satellite_entries.h"
+#include "document/open_scratch.h"
 #include "editorinfo/editor_information.h"
 #include "editorinfo/field_model.h"
 #include "plugin/hooks.h"
@@ -119,9 +119,9 @@ class Plugin {
   // 0 (nothing done), 1 (the backup did not open) or 2 (opened).
   int32_t ReadWorkflow(const TransferArguments& arguments);
   int32_t WriteWorkflow(const TransferArguments& arguments);
-  // Loads a saved document set into the line list; true when its first line
-  // contains "<?xml".
-  bool LoadDocumentSet(const std::string& file_name);
+  // Loads a saved document set into the line list and keeps its first line
+  // as the XML declaration; true when that line contains "<?xml".
+  bool LoadSetIntoLineList(const std::string& file_name);
 
  private:
   Platform& platform_;
@@ -145,11 +145,11 @@ class Plugin {
   uint32_t conversion_log_window_ = 0;
   // Made by the satellite load; every open forgets them.
   SatelliteEntries satellite_entries_;
-  // The settings record as it was before an open, put back when the open
-  // fails; kept to spare the allocation.
-  std::vector<uint8_t> settings_backup_;
-  // The open's line matches, kept likewise.
-  std::vector<LineMatch> line_matches_;
+  // The work copy whose declaration the receiver buffer holds, as this
+  // plug-in wrote it with an open or a satellite load.
+  std::optional<int32_t> kept_declaration_for_;
+  // The open's memory, kept from one open to the next.
+  OpenScratch open_scratch_;
 };
 
 }  // namespace tovalu

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "document/open_file.h"
+#include "records/host_language.h"
 #include "editorinfo/editor_information_layout.h"
 #include "editorinfo/string_fields.h"
 #include "plugin/host_build.h"

@@ -248,8 +248,8 @@ TEST_F(ReadWorkflowTest, UnwritableLogIsToldAndTheReadGoesOn) {
     std::string message;
   };
   const Case cases[] = {
-      {1, "The log file could not be written: Cannot write "},
-      {0, "Die Protokolldatei konnte nicht geschrieben werden: Cannot write "},
+      {1, "The log file could not be written: "},
+      {0, "Die Protokolldatei konnte nicht geschrieben werden: "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
@@ -259,13 +259,14 @@ TEST_F(ReadWorkflowTest, UnwritableLogIsToldAndTheReadGoesOn) {
     PutSet("satellite", AddStick('E') + "clone.tvtpp");
     host().Set(host_context::kLanguage, static_cast<uint8_t>(c.language));
     const std::string log_file =
-        folders().AppDataFolder + "TovaluSTCread.logc.new";
+        folders().AppDataFolder + "TovaluSTCread.logc";
     platform_.unwritable.insert(log_file);
     EXPECT_EQ(Read(), 2);
     EXPECT_EQ(ChannelCount(), 6);
     ASSERT_EQ(platform_.dialogs.size(), 2u);
     EXPECT_EQ(platform_.dialogs[1].label,
-              ConvertDialogText(c.message + log_file + "     ", c.language));
+              ConvertDialogText(c.message + log_file + ": Permission denied     ",
+                                c.language));
     // The first-read file is made from the log's bytes all the same.
     EXPECT_THAT(DecodeLogFile(platform_.files.at(FirstReadPath())),
                 HasSubstr("Open File successfull"));
@@ -282,9 +283,9 @@ TEST_F(ReadWorkflowTest, MissingLogFolderIsToldOnce) {
   EXPECT_EQ(Read(), 2);
   ASSERT_EQ(platform_.dialogs.size(), 2u);
   EXPECT_EQ(platform_.dialogs[1].label,
-            u"The log file could not be written: Cannot create " +
+            u"The log file could not be written: " +
                 ConvertDialogText(folders().AppDataFolder, 1) +
-                u"TovaluSTCread.logc.new: no such folder     ");
+                u"TovaluSTCread.logc: No such file or directory     ");
 }
 
 // An error that ends the workflow is logged with its cause.

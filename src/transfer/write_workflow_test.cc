@@ -65,9 +65,9 @@ TEST_F(WriteWorkflowTest, CopiesTheThreeFilesToTheSticksRoot) {
   // Each file reached the device under its temporary name before any took
   // the place of an old one.
   for (const char* name : kSetFiles) {
-    EXPECT_NE(std::find(platform_.flushed.begin(), platform_.flushed.end(),
+    EXPECT_NE(std::find(platform_.flushed_paths.begin(), platform_.flushed_paths.end(),
                         root + name + ".new"),
-              platform_.flushed.end())
+              platform_.flushed_paths.end())
         << name;
   }
 
@@ -259,10 +259,6 @@ std::string LockOldFile(FakePlatform& platform, const std::string& temp) {
   return "Cannot remove " + temp + "TovaluSTC.rdtpp: the file is in use";
 }
 
-std::string SpoilWorkCopy(FakePlatform& platform, const std::string& temp) {
-  platform.files[temp + "TovaluSTC7.tmp"] = "no declaration\r\n";
-  return temp + "TovaluSTC7.tmp holds no XML declaration";
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Stops, WriteStopTest,
@@ -272,18 +268,48 @@ INSTANTIATE_TEST_SUITE_P(
                       "to the USB stick: "},
         WriteStopCase{"LockedOldFileGerman", 0, LockOldFile,
                       "Eine alte Datei konnte nicht entfernt werden, es wurde "
-                      "nichts auf den USB Stick geschrieben: "},
-        WriteStopCase{"UnsavedSetEnglish", 1, SpoilWorkCopy,
-                      "The settings could not be saved, nothing was written to "
-                      "the USB stick: "},
-        WriteStopCase{"UnsavedSetGerman", 0, SpoilWorkCopy,
-                      "Die Settings konnten nicht gespeichert werden, es wurde "
                       "nichts auf den USB Stick geschrieben: "}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A save that fails without a word of its own is told by the write.
+TEST_F(WriteWorkflowTest, UnsavedSetIsToldInTheHostsLanguage) {
+  struct Case {
+    int language;
+    std::string message;
+  };
+  const Case cases[] = {
+      {1, "The settings could not be saved, nothing was written to the USB "
+          "stick: "},
+      {0, "Die Settings konnten nicht gespeichert werden, es wurde nichts auf "
+          "den USB Stick geschrieben: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    // A plug-in that opened nothing saves on the stored set, which here is
+    // no settings document.
+    Plugin fresh(platform_);
+    fresh.BaseVersion();
+    fresh.EditorInformation(info_.data());
+    platform_.dialogs.clear();
+    platform_.drives.clear();
+    const std::string root = AddStick('E');
+    platform_.files.erase(Temp("TovaluSTC7.tmp"));
+    const std::string stored = folders().AppDataFolder + "TovaluSTC.sat";
+    platform_.files[stored] = "no declaration\r\n";
+    host().Set(host_context::kLanguage, static_cast<uint8_t>(c.language));
+    fresh.Write(Arguments());
+    ASSERT_EQ(platform_.dialogs.size(), 1u);
+    EXPECT_EQ(platform_.dialogs[0].label,
+              ConvertDialogText(c.message + stored +
+                                    " holds no XML declaration     ",
+                                c.language));
+    EXPECT_TRUE(FilesIn(root).empty());
+  }
+}
+
 TEST_F(WriteWorkflowTest, SaveThatToldItsFailureIsNotToldTwice) {
   const std::string root = AddStick('E');
-  platform_.unwritable.insert(Temp("TovaluSTC.tvtpp.new"));
+  platform_.unwritable.insert(Temp("TovaluSTC.tvtpp"));
   EXPECT_EQ(Write(), 0);
   EXPECT_TRUE(platform_.dialogs.empty());
   ASSERT_EQ(platform_.messages.size(), 1u);

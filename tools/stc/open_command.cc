@@ -65,7 +65,7 @@ std::string WhyNotOpened(const std::string& path) {
   Platform& platform = SystemPlatform();
   try {
     if (!platform.PathExists(path)) return "no such file";
-    const DocumentSet set = LoadDocumentSet(platform, path);
+    const DocumentSet set = LoadDocumentFiles(platform, path);
     if (!set.declared()) return "its first line is no XML declaration";
     std::vector<uint8_t> scratch(SettingsRecord::kSize);
     const ReadOutcome outcome = ReadDocumentSet(

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/document_save.h"
 #include "document/line_split.h"
@@ -72,24 +73,34 @@ bool HandleSave(host::HostSession& session, int argument_count,
   }
   session.SaveToFile(out, kWorkCopy);
 
-  bool written = true;
-  std::printf("saved %s as\n", in.c_str());
+  // Only the files this save wrote count: a file that was there before and
+  // kept its time is the old one.
+  struct Written {
+    const std::string* name;
+    std::string text;
+  };
+  std::vector<Written> written;
+  bool all_written = true;
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (names[i].empty()) continue;
     const std::optional<fs::file_time_type> after = ModificationTime(names[i]);
-    const std::optional<std::string> text =
+    std::optional<std::string> text =
         after && after != before[i] ? SystemPlatform().ReadWholeFile(names[i])
                                     : std::nullopt;
     if (!text) {
       std::fprintf(stderr, "stc: %s was not written\n", names[i].c_str());
-      written = false;
+      all_written = false;
       continue;
     }
-    const DocumentCounts counts = CountBlocks(*text);
-    std::printf("  %s: %zu bytes, %zu items, %zu lists\n", names[i].c_str(),
-                text->size(), counts.items, counts.lists);
+    written.push_back({&names[i], std::move(*text)});
   }
-  return written;
+  if (!written.empty()) std::printf("saved %s as\n", in.c_str());
+  for (const Written& file : written) {
+    const DocumentCounts counts = CountBlocks(file.text);
+    std::printf("  %s: %zu bytes, %zu items, %zu lists\n", file.name->c_str(),
+                file.text.size(), counts.items, counts.lists);
+  }
+  return all_written;
 }
 
 }  // namespace tovalu::stc

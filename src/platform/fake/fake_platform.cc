@@ -58,6 +58,39 @@ void FakePlatform::WriteFilePieces(const std::string& path,
   for (const std::string_view piece : pieces) file += piece;
 }
 
+std::optional<FileFacts> FakePlatform::ExamineFile(const std::string& path) {
+  if (special_files.contains(path)) return FileFacts{false, 0};
+  if (folders.contains(WithoutTrailingSeparator(path))) {
+    return FileFacts{false, 0};
+  }
+  const auto it = files.find(path);
+  if (it == files.end()) return std::nullopt;
+  const auto size = file_sizes.find(path);
+  return FileFacts{true, size != file_sizes.end() ? size->second
+                                                  : it->second.size()};
+}
+
+std::string FakePlatform::WriteFreshFile(
+    const std::string& target, std::span<const std::string_view> pieces,
+    bool flush) {
+  const std::string parent = ParentOf(target);
+  if (!parent.empty() && !folders.contains(parent)) {
+    throw FileError(target, "No such file or directory");
+  }
+  if (unwritable.contains(target)) throw FileError(target, "Permission denied");
+  if (full_disk.contains(target)) {
+    throw FileError(target, "No space left on device");
+  }
+  std::string path;
+  do {
+    path = target + "." + std::to_string(fresh_files_made++) + ".new";
+  } while (files.contains(path));
+  std::string& file = files[path];
+  for (const std::string_view piece : pieces) file += piece;
+  if (flush) flushed.insert(path);
+  return path;
+}
+
 void FakePlatform::RenameOver(const std::string& from, const std::string& to) {
   const auto it = files.find(from);
   if (it == files.end() || unwritable.contains(to) ||
@@ -91,7 +124,7 @@ void FakePlatform::FlushToDevice(const std::string& path) {
   if (!files.contains(path) && !folders.contains(WithoutTrailingSeparator(path))) {
     throw IoError("Cannot flush " + path + ": no such file");
   }
-  flushed.push_back(path);
+  flushed_paths.push_back(path);
 }
 
 bool FakePlatform::MakeFolder(const std::string& path) {

@@ -22,6 +22,10 @@ class FakePlatform : public Platform {
   std::optional<std::string> ReadWholeFile(const std::string& path) override;
   void WriteFilePieces(const std::string& path,
                        std::span<const std::string_view> pieces) override;
+  std::optional<FileFacts> ExamineFile(const std::string& path) override;
+  std::string WriteFreshFile(const std::string& target,
+                             std::span<const std::string_view> pieces,
+                             bool flush) override;
   void RenameOver(const std::string& from, const std::string& to) override;
   bool ExchangeFiles(const std::string& first,
                      const std::string& second) override;
@@ -85,7 +89,15 @@ class FakePlatform : public Platform {
   // Symbolic links: link path -> the folder it leads to (without trailing
   // separators). A link lists as a folder and as a link.
   std::map<std::string, std::string> links;
-  std::vector<std::string> flushed;  // every FlushToDevice path, in order
+  std::vector<std::string> flushed_paths;  // every FlushToDevice path
+  // Fresh files for these targets find the disk full.
+  std::set<std::string> full_disk;
+  // Paths that exist but are no regular files (pipes, devices).
+  std::set<std::string> special_files;
+  // Sizes that ExamineFile reports instead of the bytes' own.
+  std::map<std::string, uint64_t> file_sizes;
+  std::set<std::string> flushed;  // fresh files written with a flush
+  unsigned fresh_files_made = 0;
   bool exchanges_files = true;       // ExchangeFiles works
   bool text_is_utf8 = false;         // TextIsUtf8
   LocalTime now{2026, 12, 12, 14, 3, 7, 45};

@@ -10,10 +10,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <ctime>
 #include <utility>
 #include <vector>
@@ -42,6 +44,39 @@ class Descriptor {
  private:
   int fd_;
 };
+
+// Writes the pieces to `file` from its start; returns the size written, or
+// -1 with errno set.
+off_t WriteAll(int file, std::span<const std::string_view> pieces) {
+  off_t size = 0;
+  std::vector<iovec> rest;
+  rest.reserve(pieces.size());
+  for (const std::string_view piece : pieces) {
+    if (piece.empty()) continue;
+    rest.push_back({const_cast<char*>(piece.data()), piece.size()});
+    size += static_cast<off_t>(piece.size());
+  }
+  for (std::size_t first = 0; first < rest.size();) {
+    const int count =
+        static_cast<int>(std::min<std::size_t>(rest.size() - first, IOV_MAX));
+    ssize_t n = ::writev(file, &rest[first], count);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    // Skips what was written; a piece written in part keeps its rest.
+    for (; first < rest.size() &&
+           static_cast<std::size_t>(n) >= rest[first].iov_len;
+         ++first) {
+      n -= static_cast<ssize_t>(rest[first].iov_len);
+    }
+    if (n > 0) {
+      rest[first].iov_base = static_cast<char*>(rest[first].iov_base) + n;
+      rest[first].iov_len -= static_cast<std::size_t>(n);
+    }
+  }
+  return size;
+}
 
 }  // namespace
 
@@ -85,6 +120,7 @@ std::optional<std::string> PosixPlatform::ReadWholeFile(
   return bytes;
 }
 
+
 void PosixPlatform::WriteFilePieces(const std::string& path,
                                     std::span<const std::string_view> pieces) {
   // An existing file is written over and then cut to size: its blocks are
@@ -92,36 +128,45 @@ void PosixPlatform::WriteFilePieces(const std::string& path,
   // new ones.
   Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
   if (file.get() < 0) Fail("Cannot create", path);
-  off_t size = 0;
-  std::vector<iovec> rest;
-  rest.reserve(pieces.size());
-  for (const std::string_view piece : pieces) {
-    if (piece.empty()) continue;
-    rest.push_back({const_cast<char*>(piece.data()), piece.size()});
-    size += static_cast<off_t>(piece.size());
-  }
-  for (std::size_t first = 0; first < rest.size();) {
-    const int count =
-        static_cast<int>(std::min<std::size_t>(rest.size() - first, IOV_MAX));
-    ssize_t n = ::writev(file.get(), &rest[first], count);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Fail("Cannot write", path);
-    }
-    // Skips what was written; a piece written in part keeps its rest.
-    for (; first < rest.size() &&
-           static_cast<std::size_t>(n) >= rest[first].iov_len;
-         ++first) {
-      n -= static_cast<ssize_t>(rest[first].iov_len);
-    }
-    if (n > 0) {
-      rest[first].iov_base = static_cast<char*>(rest[first].iov_base) + n;
-      rest[first].iov_len -= static_cast<std::size_t>(n);
-    }
-  }
+  const off_t size = WriteAll(file.get(), pieces);
+  if (size < 0) Fail("Cannot write", path);
   if (::ftruncate(file.get(), size) != 0) Fail("Cannot write", path);
   if (::close(file.release()) != 0) Fail("Cannot write", path);
 }
+
+std::optional<FileFacts> PosixPlatform::ExamineFile(const std::string& path) {
+  struct stat status;
+  if (path.empty() || ::stat(path.c_str(), &status) != 0) return std::nullopt;
+  FileFacts facts;
+  facts.regular = S_ISREG(status.st_mode);
+  if (facts.regular) facts.size = static_cast<uint64_t>(status.st_size);
+  return facts;
+}
+
+std::string PosixPlatform::WriteFreshFile(
+    const std::string& target, std::span<const std::string_view> pieces,
+    bool flush) {
+  static std::atomic<unsigned> counter{0};
+  const std::string stem = target + "." + std::to_string(::getpid()) + ".";
+  for (;;) {
+    const std::string path = stem + std::to_string(counter++) + ".new";
+    Descriptor file(::open(path.c_str(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (file.get() < 0) {
+      if (errno == EEXIST) continue;
+      throw FileError(target, std::strerror(errno));
+    }
+    if (WriteAll(file.get(), pieces) < 0 ||
+        (flush && ::fsync(file.get()) != 0) || ::close(file.release()) != 0) {
+      const int cause = errno;
+      ::unlink(path.c_str());
+      throw FileError(target, std::strerror(cause));
+    }
+    return path;
+  }
+}
+
+
 
 bool PosixPlatform::ExchangeFiles(const std::string& first,
                                   const std::string& second) {

@@ -17,6 +17,10 @@ class PosixPlatform : public Platform {
   std::optional<std::string> ReadWholeFile(const std::string& path) override;
   void WriteFilePieces(const std::string& path,
                        std::span<const std::string_view> pieces) override;
+  std::optional<FileFacts> ExamineFile(const std::string& path) override;
+  std::string WriteFreshFile(const std::string& target,
+                             std::span<const std::string_view> pieces,
+                             bool flush) override;
   void RenameOver(const std::string& from, const std::string& to) override;
   // renameat2 with RENAME_EXCHANGE; false where the file system has no such
   // exchange.

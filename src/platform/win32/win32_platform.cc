@@ -7,6 +7,8 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <atomic>
+#include <string>
 #include <utility>
 
 #include "platform/system_platform.h"
@@ -168,6 +170,64 @@ void Win32Platform::WriteFilePieces(const std::string& path,
   }
   if (!::SetEndOfFile(file.get())) Fail("Cannot write", path);
   if (!::CloseHandle(file.release())) Fail("Cannot write", path);
+}
+
+std::optional<FileFacts> Win32Platform::ExamineFile(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (path.empty() || path.find_first_of("*?") != std::string::npos ||
+      !::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) {
+    return std::nullopt;
+  }
+  FileFacts facts;
+  facts.regular = (data.dwFileAttributes &
+                   (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+  if (facts.regular) {
+    facts.size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) |
+                 data.nFileSizeLow;
+  }
+  return facts;
+}
+
+std::string Win32Platform::WriteFreshFile(
+    const std::string& target, std::span<const std::string_view> pieces,
+    bool flush) {
+  static std::atomic<unsigned> counter{0};
+  const std::string stem =
+      target + "." + std::to_string(::GetCurrentProcessId()) + ".";
+  for (;;) {
+    const std::string path = stem + std::to_string(counter++) + ".new";
+    FileHandle file(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr,
+                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) {
+      const DWORD error = ::GetLastError();
+      if (error == ERROR_FILE_EXISTS) continue;
+      throw FileError(target, SystemMessage(error));
+    }
+    auto fail = [&](DWORD error) {
+      ::CloseHandle(file.release());
+      ::DeleteFileA(path.c_str());
+      throw FileError(target, SystemMessage(error));
+    };
+    for (std::string_view bytes : pieces) {
+      while (!bytes.empty()) {
+        const DWORD size =
+            static_cast<DWORD>(std::min<std::size_t>(bytes.size(), kChunkSize));
+        DWORD written = 0;
+        if (!::WriteFile(file.get(), bytes.data(), size, &written, nullptr) ||
+            written == 0) {
+          fail(::GetLastError());
+        }
+        bytes.remove_prefix(written);
+      }
+    }
+    if (flush && !::FlushFileBuffers(file.get())) fail(::GetLastError());
+    if (!::CloseHandle(file.release())) {
+      const DWORD error = ::GetLastError();
+      ::DeleteFileA(path.c_str());
+      throw FileError(target, SystemMessage(error));
+    }
+    return path;
+  }
 }
 
 void Win32Platform::RenameOver(const std::string& from, const std::string& to) {

@@ -12,6 +12,10 @@ class Win32Platform : public Platform {
   std::optional<std::string> ReadWholeFile(const std::string& path) override;
   void WriteFilePieces(const std::string& path,
                        std::span<const std::string_view> pieces) override;
+  std::optional<FileFacts> ExamineFile(const std::string& path) override;
+  std::string WriteFreshFile(const std::string& target,
+                             std::span<const std::string_view> pieces,
+                             bool flush) override;
   void RenameOver(const std::string& from, const std::string& to) override;
   // The system has no such exchange.
   bool ExchangeFiles(const std::string&, const std::string&) override {

@@ -1,7 +1,9 @@
-#include "document/save_to_file.h"
+#include "document/document_texts.h"
 
 #include <gtest/gtest.h>
 
+#include "editorinfo/list_limits.h"
+#include "platform/fake/fake_platform.h"
 #include "testing/fake_host.h"
 #include "plugin/host_build.h"
 
@@ -121,14 +123,15 @@ TEST_F(SaveToFileTest, ADotWriTargetRegroupsButWritesNothing) {
 
 TEST_F(SaveToFileTest, AFileThatCannotBeWrittenIsReported) {
   ASSERT_TRUE(host_.OpenFixture("satellite"));
-  host_.platform().unwritable.insert("/out/X.lktpp.new");
+  host_.platform().unwritable.insert("/out/X.lktpp");
   host_.Save("/out/X.tvtpp");
   EXPECT_EQ(host_.platform().messages,
             std::vector<std::string>{
-                "File /out/X.tvtpp could not be saved to disk. Please check "
-                "write permissions"});
-  EXPECT_FALSE(host_.File("/out/X.tvtpp").empty());
-  EXPECT_FALSE(host_.File("/out/X.rdtpp").empty());
+                "File /out/X.lktpp could not be saved to disk (Permission "
+                "denied). The set on disk was left as it was."});
+  // All or nothing: the other two are not written either.
+  EXPECT_TRUE(host_.File("/out/X.tvtpp").empty());
+  EXPECT_TRUE(host_.File("/out/X.rdtpp").empty());
   EXPECT_TRUE(host_.File("/out/X.lktpp").empty());
 }
 
@@ -155,6 +158,69 @@ TEST_F(SaveToFileTest, SatelliteStoreHoldsTheTvDocumentOfTheFirstChannel) {
   EXPECT_EQ(information.Get(host_information::kRadioChannelCount),
             before.Get(host_information::kRadioChannelCount));
   EXPECT_TRUE(host_.platform().messages.empty());
+}
+
+// A full disk on the second of the three files: the old set stays byte for
+// byte, no temporary file is left, and the message names the file and why.
+TEST_F(SaveToFileTest, ASetIsSavedWholeOrNotAtAll) {
+  ASSERT_TRUE(host_.OpenFixture("satellite"));
+  FakePlatform& platform = host_.platform();
+  platform.files["/out/X.tvtpp"] = "old tv";
+  platform.files["/out/X.rdtpp"] = "old radio";
+  platform.files["/out/X.lktpp"] = "old links";
+  const auto files_before = platform.files;
+  platform.full_disk.insert("/out/X.rdtpp");
+  host_.Save("/out/X.tvtpp");
+  EXPECT_EQ(platform.messages,
+            std::vector<std::string>{
+                "File /out/X.rdtpp could not be saved to disk (No space left "
+                "on device). The set on disk was left as it was."});
+  EXPECT_EQ(platform.files, files_before);
+
+  platform.messages.clear();
+  platform.full_disk.clear();
+  host_.Save("/out/X.tvtpp");
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_TRUE(host_.File("/out/X.rdtpp").starts_with("<?xml"));
+}
+
+TEST_F(SaveToFileTest, AMissingFolderIsNamed) {
+  ASSERT_TRUE(host_.OpenFixture("satellite"));
+  host_.Save("/none/X.tvtpp");
+  EXPECT_EQ(host_.platform().messages,
+            std::vector<std::string>{
+                "File /none/X.tvtpp could not be saved to disk (No such file "
+                "or directory). The set on disk was left as it was."});
+}
+
+// More channels than the receiver takes: the user hears what will not be
+// saved before anything is written, and the save goes on.
+TEST_F(SaveToFileTest, TellsWhatTheReceiverWillNotGet) {
+  ASSERT_TRUE(host_.OpenFixture("links"));  // 1 TV channel, 3 links
+  host_.plugin().list_limits()[kChannelLimit].max_count = 2;
+  host_.platform().full_disk.insert("/out/X.tvtpp");  // nothing written
+  host_.Save("/out/X.tvtpp");
+  ASSERT_EQ(host_.platform().messages.size(), 2u);
+  EXPECT_EQ(host_.platform().messages[0],
+            "The receiver takes at most 2 channels: 2 links will not be "
+            "saved.");
+  EXPECT_EQ(host_.platform().messages[1].rfind("File /out/X.tvtpp", 0), 0u);
+}
+
+// The save takes the declaration that the open kept, not the work copy in
+// the temp folder, which another process may have written since.
+TEST_F(SaveToFileTest, TheDeclarationComesFromTheOpen) {
+  ASSERT_TRUE(host_.OpenFixture("round_trip_typed"));
+  const std::string declaration = host_.plugin().receiver_buffer().XmlDeclaration();
+  host_.platform().files[kWorkCopy] = "<?xml version=\"9.9\"?>\r\n";
+  host_.Save("/out/X.tvtpp");
+  EXPECT_TRUE(host_.File("/out/X.tvtpp").starts_with(declaration + "\r\n"));
+  // Without an open the work copy serves as before.
+  FakeHost other;
+  other.platform().files[kWorkCopy] = "<?xml version=\"9.9\"?>\r\n";
+  other.platform().AddFolderChain("/out");
+  other.Save("/out/Y.tvtpp");
+  EXPECT_TRUE(other.File("/out/Y.tvtpp").starts_with("<?xml version=\"9.9\"?>"));
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-#include "document/open_file.h"
-
 #include <gtest/gtest.h>
 
 
+#include "document/document_set.h"
 #include "document/test_settings.h"
 #include "hostrt/host_address.h"
 #include "hostrt/host_string_list.h"
@@ -289,8 +288,9 @@ TEST_F(OpenFileTest, RefusesMoreChannelsThanTheTableHolds) {
 TEST_F(OpenFileTest, TooManyTranspondersStillOpenWithAMessage) {
   platform_.files["/many.tvtpp"] = GeneratedSet(10001, true);
   EXPECT_TRUE(Open("/many.tvtpp"));
-  ASSERT_EQ(platform_.messages.size(), 1u);
-  EXPECT_EQ(platform_.messages[0],
+  // The two missing companions, then the problem.
+  ASSERT_EQ(platform_.messages.size(), 3u);
+  EXPECT_EQ(platform_.messages[2],
             "Channel 10001 makes some problems, please sent me your settings "
             "and this channel number by email");
   EXPECT_EQ(settings().Transponders()[10000].Get(transponder::kFrequency),
@@ -310,38 +310,129 @@ TEST_F(OpenFileTest, NeedsTheHostsRecordsAndStartUp) {
   EXPECT_FALSE(fresh.OpenFile(path, host_.data(), 7));
 }
 
-TEST_F(OpenFileTest, LoadDocumentSetFillsTheLineList) {
+TEST_F(OpenFileTest, LoadSetIntoLineListFillsTheLineList) {
   const std::string path = AddFixture("tv_only");
-  EXPECT_TRUE(plugin_.LoadDocumentSet(path));
+  EXPECT_TRUE(plugin_.LoadSetIntoLineList(path));
   const std::vector<std::string>& lines = plugin_.module_objects()->lines;
   ASSERT_EQ(lines.size(), 46u);
   EXPECT_EQ(lines[1], "<TDocument>");
   EXPECT_EQ(plugin_.receiver_buffer().XmlDeclaration(), lines[0]);
-  EXPECT_FALSE(plugin_.LoadDocumentSet(AddFixture("no_declaration")));
+  EXPECT_FALSE(plugin_.LoadSetIntoLineList(AddFixture("no_declaration")));
   EXPECT_EQ(plugin_.module_objects()->lines[0], "<TDocument>");
 }
 
-TEST(HostLanguageIndex, OnlyWhenTheHostMarksItValid) {
-  Bytes bytes(HostContext::kSize);
-  HostContextView<> host(bytes.data());
-  host.Set(host_context::kLanguage, 0);
-  host.HostInformation().Set(host_information::kHostBuild, 250);
-  EXPECT_EQ(HostLanguageIndex(host), 1);
-  host.HostInformation().Set(host_information::kLanguageValid, 99);
-  EXPECT_EQ(HostLanguageIndex(host), 0);
-  host.HostInformation().Set(host_information::kHostBuild, 67);
-  EXPECT_EQ(HostLanguageIndex(host), 1);
+// A damaged set opens with what can be read, and one message per damaged
+// file naming it and what is missing.
+TEST_F(OpenFileTest, TellsWhatItCouldNotRead) {
+  struct Case {
+    const char* fixture;
+    std::vector<std::string> messages;
+  } const cases[] = {
+      {"cut_short",
+       {"The file /sets/cut_short/set.tvtpp is cut short (</TDocument> is "
+        "missing): TV channels and favourite lists after the cut are "
+        "missing."}},
+      {"junk_companion",
+       {"The file /sets/junk_companion/set.rdtpp does not begin with an XML "
+        "declaration: its radio channels are missing."}},
+      {"tv_only",
+       {"The file /sets/tv_only/set.rdtpp is missing: the set has no radio "
+        "channels.",
+        "The file /sets/tv_only/set.lktpp is missing: the set has no "
+        "internet links."}},
+      {"satellite", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    platform_.messages.clear();
+    EXPECT_TRUE(OpenFixture(c.fixture));
+    EXPECT_EQ(platform_.messages, c.messages);
+  }
+  // The cut set still holds the channels before the cut.
+  ASSERT_TRUE(OpenFixture("cut_short"));
+  EXPECT_EQ(ChannelName(1), "Das Erste HD");
+  EXPECT_GE(settings().Channels().Count(), 2);
 }
 
-TEST(TooManyChannelsMessage, InTheHostsLanguage) {
-  EXPECT_EQ(TooManyChannelsMessage(25000, 0),
-            "Diese Liste enth\xE4lt 25000 Kan\xE4le; der Receiver nimmt "
-            "h\xF6"
-            "chstens 20000 auf. Die Liste wurde nicht ge\xF6"
-            "ffnet.");
-  EXPECT_EQ(TooManyChannelsMessage(25000, 5),
-            "This set holds 25000 channels; the receiver takes at most 20000. "
-            "The set was not opened.");
+TEST_F(OpenFileTest, FindsCompanionsWhateverTheirLetterCase) {
+  const std::string folder = "/sets/links/";
+  AddFixture("links");
+  platform_.files["/upper/SAMPLE.TVTPP"] = platform_.files[folder + "set.tvtpp"];
+  platform_.files["/upper/SAMPLE.RDTPP"] = platform_.files[folder + "set.rdtpp"];
+  platform_.files["/upper/Sample.LkTpp"] = platform_.files[folder + "set.lktpp"];
+  platform_.AddFolderChain("/upper");
+  ASSERT_TRUE(Open("/upper/SAMPLE.TVTPP"));
+  EXPECT_TRUE(platform_.messages.empty());
+  EXPECT_EQ(settings().Channels().Count(), 4);
+  EXPECT_EQ(plugin_.reader_lists().urls.size(), 3u);  // from Sample.LkTpp
+}
+
+// A file that is no regular file, or larger than any set can be, is refused
+// before it is read, and the open changes nothing.
+TEST_F(OpenFileTest, RefusesFilesNoSetCanBe) {
+  ASSERT_TRUE(OpenFixture("links"));
+  const Bytes host_before = host_, settings_before = settings_;
+  const std::string work_copy_before = platform_.files[kWorkCopy];
+  struct Case {
+    const char* what;
+    std::string path;
+    std::string message;
+  } const cases[] = {
+      {"a companion that is a pipe", "/sets/satellite/set.rdtpp",
+       "The file /sets/satellite/set.rdtpp is not a regular file. The set was "
+       "not opened."},
+      {"a TV file past the bound", "/sets/satellite/set.tvtpp",
+       "The file /sets/satellite/set.tvtpp is larger than 128 MiB, more than "
+       "any set of 20000 channels. The set was not opened."},
+  };
+  const std::string tv = AddFixture("satellite");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform_.messages.clear();
+    platform_.special_files.clear();
+    platform_.file_sizes.clear();
+    if (c.message.find("regular") != std::string::npos) {
+      platform_.special_files.insert(c.path);
+    } else {
+      platform_.file_sizes[c.path] = kLargestDocumentFile + 1;
+    }
+    EXPECT_FALSE(Open(tv));
+    EXPECT_EQ(platform_.messages, std::vector<std::string>{c.message});
+    EXPECT_TRUE(host_ == host_before);
+    EXPECT_TRUE(settings_ == settings_before);
+    EXPECT_EQ(platform_.files[kWorkCopy], work_copy_before);
+  }
+  platform_.file_sizes["/sets/satellite/set.tvtpp"] = kLargestDocumentFile;
+  platform_.special_files.clear();
+  EXPECT_TRUE(Open(tv));  // the bound itself is allowed
+}
+
+TEST_F(OpenFileTest, SaysHowManyNamesItChanged) {
+  ASSERT_TRUE(OpenFixture("stand_ins"));
+  ASSERT_FALSE(platform_.messages.empty());
+  EXPECT_EQ(platform_.messages.back(),
+            "7 channel names held characters the receiver cannot show; they "
+            "were replaced by the nearest letters or \"?\".");
+  EXPECT_EQ(ChannelName(1), "L\xF3" "dz TV");
+}
+
+// Neither a failed nor a good open leaves anything beside the work copy.
+TEST_F(OpenFileTest, NoFileOutlivesTheOpenBesideTheWorkCopy) {
+  const auto beside = [this] {
+    int count = 0;
+    for (const auto& [path, bytes] : platform_.files) {
+      count += path != kWorkCopy && path.starts_with(kWorkCopy);
+    }
+    return count;
+  };
+  ASSERT_TRUE(OpenFixture("satellite"));
+  ASSERT_TRUE(OpenFixture("links"));
+  EXPECT_EQ(beside(), 0);
+  platform_.files["/big.tvtpp"] = GeneratedSet(20001, false);
+  EXPECT_FALSE(Open("/big.tvtpp"));
+  EXPECT_EQ(beside(), 0);
+  EXPECT_FALSE(OpenFixture("bad_number"));
+  EXPECT_EQ(beside(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,196 @@
+#include "document/document_texts.h"
+
+#include <vector>
+
+#include "document/document_set.h"
+#include "document/document_walk.h"
+#include "document/save_shortfall.h"
+
+namespace tovalu {
+
+std::string TooManyChannelsMessage(uint32_t item_count, int language_index) {
+  const std::string count = std::to_string(item_count);
+  const std::string limit = std::to_string(kMaxChannels);
+  if (language_index == 0) {
+    return "Diese Liste enth\xE4lt " + count +
+           " Kan\xE4le; der Receiver nimmt h\xF6"
+           "chstens " +
+           limit +
+           " auf. Die Liste wurde nicht ge\xF6"
+           "ffnet.";
+  }
+  return "This set holds " + count + " channels; the receiver takes at most " +
+         limit + ". The set was not opened.";
+}
+
+std::string FileFindingMessage(const FileFinding& finding,
+                               int language_index) {
+  const bool german = language_index == 0;
+  const char* const what =
+      finding.kind == DocumentKind::kTv
+          ? (german ? "TV-Kan\xE4le und Favoritenlisten"
+                    : "TV channels and favourite lists")
+      : finding.kind == DocumentKind::kRadio
+          ? (german ? "Radiokan\xE4le" : "radio channels")
+          : (german ? "Internet-Links" : "internet links");
+  switch (finding.fault) {
+    case FileFault::kCutShort:
+      return german ? "Die Datei " + finding.path +
+                          " ist abgeschnitten (es fehlt </TDocument>): " +
+                          what + " nach der Schnittstelle fehlen."
+                    : "The file " + finding.path +
+                          " is cut short (</TDocument> is missing): " + what +
+                          " after the cut are missing.";
+    case FileFault::kNoDeclaration:
+      return german ? "Die Datei " + finding.path +
+                          " beginnt nicht mit einer XML-Deklaration: ihre " +
+                          what + " fehlen."
+                    : "The file " + finding.path +
+                          " does not begin with an XML declaration: its " +
+                          what + " are missing.";
+    case FileFault::kMissing:
+      return german ? "Die Datei " + finding.path + " fehlt: die Liste hat keine " +
+                          what + "."
+                    : "The file " + finding.path + " is missing: the set has no " +
+                          what + ".";
+  }
+  return {};
+}
+
+std::string RefusedFileMessage(const RefusedFile& refused, int language_index) {
+  const bool german = language_index == 0;
+  if (refused.reason() == RefusedFile::Reason::kNotRegular) {
+    return german ? "Die Datei " + refused.path() +
+                        " ist keine gew\xF6hnliche Datei. Die Liste wurde "
+                        "nicht ge\xF6"
+                        "ffnet."
+                  : "The file " + refused.path() +
+                        " is not a regular file. The set was not opened.";
+  }
+  const std::string bound = std::to_string(kLargestDocumentFile >> 20);
+  return german ? "Die Datei " + refused.path() + " ist gr\xF6\xDF"
+                      "er als " + bound +
+                      " MiB, mehr als jede Liste mit 20000 Kan\xE4len. Die "
+                      "Liste wurde nicht ge\xF6"
+                      "ffnet."
+                : "The file " + refused.path() + " is larger than " + bound +
+                      " MiB, more than any set of 20000 channels. The set was "
+                      "not opened.";
+}
+
+std::string NamesChangedMessage(uint32_t count, int language_index) {
+  if (count == 0) return {};
+  const std::string n = std::to_string(count);
+  if (language_index == 0) {
+    return n + (count == 1 ? " Kanalname enthielt" : " Kanalnamen enthielten") +
+           " Zeichen, die der Receiver nicht darstellen kann; sie wurden durch "
+           "die n\xE4"
+           "chsten Buchstaben oder \"?\" ersetzt.";
+  }
+  return n + (count == 1 ? " channel name held" : " channel names held") +
+         " characters the receiver cannot show; they were replaced by the "
+         "nearest letters or \"?\".";
+}
+
+std::string ProblemChannelMessage(std::size_t channel) {
+  return "Channel " + std::to_string(channel) +
+         " makes some problems, please sent me your settings and this "
+         "channel number by email";
+}
+
+namespace {
+
+// "a", "a and b", "a, b and c".
+std::string Enumeration(const std::vector<std::string>& parts,
+                        std::string_view and_word) {
+  std::string text;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) text += i + 1 == parts.size() ? and_word : ", ";
+    text += parts[i];
+  }
+  return text;
+}
+
+struct CountedWord {
+  uint32_t count;
+  const char* one;
+  const char* many;
+};
+
+std::vector<std::string> CountedWords(std::initializer_list<CountedWord> words) {
+  std::vector<std::string> parts;
+  for (const CountedWord& word : words) {
+    if (word.count == 0) continue;
+    parts.push_back(std::to_string(word.count) + " " +
+                    (word.count == 1 ? word.one : word.many));
+  }
+  return parts;
+}
+
+}  // namespace
+
+std::string SaveShortfallMessage(const SaveShortfall& s, uint32_t channel_limit,
+                                 int language_index) {
+  if (!s.Any()) return {};
+  const bool german = language_index == 0;
+  const std::vector<std::string> channels =
+      german ? CountedWords({{s.tv_channels, "TV-Kanal", "TV-Kan\xE4le"},
+                             {s.radio_channels, "Radiokanal", "Radiokan\xE4le"},
+                             {s.links, "Link", "Links"}})
+             : CountedWords({{s.tv_channels, "TV channel", "TV channels"},
+                             {s.radio_channels, "radio channel",
+                              "radio channels"},
+                             {s.links, "link", "links"}});
+  const std::vector<std::string> others =
+      german ? CountedWords({{s.favourite_lists, "Favoritenliste",
+                              "Favoritenlisten"},
+                             {s.providers, "Anbieter", "Anbieter"},
+                             {s.regionals, "Regionaltext", "Regionaltexte"},
+                             {s.satellites, "Satellit", "Satelliten"}})
+             : CountedWords({{s.favourite_lists, "favourite list",
+                              "favourite lists"},
+                             {s.providers, "provider", "providers"},
+                             {s.regionals, "regional text", "regional texts"},
+                             {s.satellites, "satellite", "satellites"}});
+  const std::string limit = std::to_string(channel_limit);
+  std::string text;
+  if (german) {
+    if (!channels.empty()) {
+      text = "Der Receiver nimmt h\xF6"
+             "chstens " +
+             limit + " Kan\xE4le auf: " + Enumeration(channels, " und ") +
+             " werden nicht gespeichert.";
+    }
+    if (!others.empty()) {
+      if (!text.empty()) text += ' ';
+      text += "Nicht gespeichert werden auch " + Enumeration(others, " und ") +
+              " (Favoritenlisten nach Liste 100; Anbieter, Regionaltexte und "
+              "Satelliten nur dieser Kan\xE4le).";
+    }
+    return text;
+  }
+  if (!channels.empty()) {
+    text = "The receiver takes at most " + limit +
+           " channels: " + Enumeration(channels, " and ") +
+           " will not be saved.";
+  }
+  if (!others.empty()) {
+    if (!text.empty()) text += ' ';
+    text += "Also not saved: " + Enumeration(others, " and ") +
+            " (favourite lists after list 100; providers, regional texts and "
+            "satellites of those channels only).";
+  }
+  return text;
+}
+
+std::string SaveFailedMessage(std::string_view target) {
+  return "File " + std::string(target) +
+         " could not be saved to disk. Please check write permissions";
+}
+
+std::string SaveFailedMessage(std::string_view file, std::string_view cause) {
+  return "File " + std::string(file) + " could not be saved to disk (" +
+         std::string(cause) + "). The set on disk was left as it was.";
+}
+
+}  // namespace tovalu

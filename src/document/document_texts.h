@@ -1,0 +1,53 @@
+// What the open and the save of a document set tell the user. German for
+// language index 0, English otherwise, where a text has both.
+#ifndef TOVALU_DOCUMENT_DOCUMENT_TEXTS_H_
+#define TOVALU_DOCUMENT_DOCUMENT_TEXTS_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tovalu {
+
+struct FileFinding;
+struct SaveShortfall;
+class RefusedFile;
+
+inline constexpr std::string_view kBaseNotFoundMessage = "Base file not found";
+
+// A set with more items than the channel table holds.
+[[nodiscard]] std::string TooManyChannelsMessage(uint32_t item_count,
+                                                 int language_index);
+
+// What an open found wrong with a file of the set, naming the file and what
+// is missing.
+[[nodiscard]] std::string FileFindingMessage(const FileFinding& finding,
+                                             int language_index);
+
+// A file the open refused; the open changed nothing.
+[[nodiscard]] std::string RefusedFileMessage(const RefusedFile& refused,
+                                             int language_index);
+
+// How many channel names the open had to change; empty for none.
+[[nodiscard]] std::string NamesChangedMessage(uint32_t count,
+                                              int language_index);
+
+// A channel whose transponder number lies outside the transponder table.
+[[nodiscard]] std::string ProblemChannelMessage(std::size_t channel);
+
+// What a save leaves out, told before it writes. Empty when it leaves out
+// nothing.
+[[nodiscard]] std::string SaveShortfallMessage(const SaveShortfall& shortfall,
+                                               uint32_t channel_limit,
+                                               int language_index);
+
+// A document that could not be saved.
+[[nodiscard]] std::string SaveFailedMessage(std::string_view target);
+// The same, naming the file that failed and the cause; the set on disk is
+// as it was.
+[[nodiscard]] std::string SaveFailedMessage(std::string_view file,
+                                            std::string_view cause);
+
+}  // namespace tovalu
+
+#endif  // TOVALU_DOCUMENT_DOCUMENT_TEXTS_H_
