@@ -28,7 +28,7 @@ using tovalu::fuzz::Check;
 struct LoadingHost {
   FakePlatform platform;
   testing_support::InProcessHost host{platform};
-  std::string stored_set = StoredSetPath(host.plugin().working_folders());
+  std::string stored_set = StoredSetPath(host.plugin().working_folders().AppDataFolder);
 
   void Reset() {
     std::vector<uint8_t>& context = host.host_bytes();

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -20,6 +23,8 @@ constexpr std::string_view kName = "name";
 constexpr std::string_view kTvName = "tv_name";
 constexpr std::string_view kRadioName = "radio_name";
 constexpr std::string_view kLists = "lists";
+constexpr std::string_view kUrl = "url";
+constexpr uint8_t kInternetLink = 12;
 constexpr char kListSeparator = '\xFF';
 
 // Numbered texts of the records, for the JSON.
@@ -86,38 +91,6 @@ const FieldForm* FindField(std::span<const FieldForm> fields,
   return nullptr;
 }
 
-// Calls `special(key, value)` for keys outside `fields`; it returns false for
-// a key it does not know either.
-template <typename Special>
-void TakeFields(const Json& entry, std::span<const FieldForm> fields,
-                uint8_t* record, const EntryPath& at, Special special) {
-  if (!entry.is_object()) at.Fail("is no object");
-  for (const auto& [key, value] : entry.items()) {
-    if (const FieldForm* f = FindField(fields, key)) {
-      WriteValue(record, *f, IntegerOf(value, *f, at));
-    } else if (!special(key, value)) {
-      at.Fail(key, "is no field of this table");
-    }
-  }
-}
-
-template <typename TableView>
-const Json* TableArray(const Json& json, std::string_view key, TableView table,
-                       std::size_t limit) {
-  const auto found = json.find(std::string(key));
-  table.SetCount(0);
-  if (found == json.end()) return nullptr;
-  if (!found->is_array())
-    throw JsonFormError(std::string(key) + ": is no array");
-  if (found->size() > limit) {
-    throw JsonFormError(std::string(key) + ": " +
-                        std::to_string(found->size()) + " entries, at most " +
-                        std::to_string(limit));
-  }
-  table.SetCount(static_cast<uint16_t>(found->size()));
-  return &*found;
-}
-
 void StoreName(const Json& value, std::span<uint8_t> field,
                const EntryPath& at) {
   StoreFixedText(TextFromUtf8(StringOf(value, kName, at)), field);
@@ -143,13 +116,191 @@ void TakeChannelLists(const Json& lists, Channel c, const EntryPath& at) {
   }
 }
 
-constexpr std::string_view kTables[] = {"satellites", "transponders",
-                                        "channels",   "favourite_lists",
-                                        "providers",  "regionals"};
+// A table's entries as the reader fills them: entry n's bytes, the count and
+// the most entries the JSON may give.
+struct EntryTable {
+  uint8_t* first_slot;  // the bytes of entry 1
+  std::size_t record_size;
+  std::size_t limit;
+  std::function<void(uint16_t)> set_count;
+
+  uint8_t* Entry(std::size_t n) const {
+    return first_slot + (n - 1) * record_size;
+  }
+};
+
+template <typename TableView>
+EntryTable EntriesOf(TableView table, std::size_t limit) {
+  return {table[1].data(), TableView::Entry::kSize, limit,
+          [table](uint16_t count) { table.SetCount(count); }};
+}
+
+// What an entry's keys outside its integer fields leave for the end of the
+// entry.
+struct EntryTexts {
+  std::string name, tv_name, radio_name;
+  bool halves = false;
+  std::optional<std::string> url;
+};
+
+// One table of the JSON form: its key, its integer fields, its entries, the
+// other keys it takes (false for a key it does not know) and what is done
+// with them once the entry is read.
+struct TableForm {
+  std::string_view key;
+  std::span<const FieldForm> fields;
+  EntryTable (*entries)(SettingsRecordView<> settings);
+  bool (*take)(std::string_view key, const Json& value, uint8_t* record,
+               const EntryPath& at, EntryTexts& texts);
+  void (*finish)(uint8_t* record, const EntryTexts& texts, const EntryPath& at,
+                 std::vector<std::string>* urls);
+};
+
+bool TakeNothing(std::string_view, const Json&, uint8_t*, const EntryPath&,
+                 EntryTexts&) {
+  return false;
+}
+void FinishNothing(uint8_t*, const EntryTexts&, const EntryPath&,
+                   std::vector<std::string>*) {}
+
+// A name under "name", stored into the entry's name field.
+template <auto kNameField>
+bool TakeName(std::string_view key, const Json& value, uint8_t* record,
+              const EntryPath& at, EntryTexts&) {
+  if (key != kName) return false;
+  StoreName(value, std::span(record + kNameField.kOffset, kNameField.kSize),
+            at);
+  return true;
+}
+
+bool TakeChannelKey(std::string_view key, const Json& value, uint8_t* record,
+                    const EntryPath& at, EntryTexts& texts) {
+  if (key == kLists) {
+    TakeChannelLists(value, Channel(record), at);
+    return true;
+  }
+  if (key == kUrl) {
+    texts.url = StringOf(value, key, at);
+    return true;
+  }
+  return TakeName<channel::kName>(key, value, record, at, texts);
+}
+
+bool TakeListNames(std::string_view key, const Json& value, uint8_t*,
+                   const EntryPath& at, EntryTexts& texts) {
+  if (key == kName) {
+    texts.name = TextFromUtf8(StringOf(value, key, at));
+  } else if (key == kTvName) {
+    texts.tv_name = TextFromUtf8(StringOf(value, key, at));
+    texts.halves = true;
+  } else if (key == kRadioName) {
+    texts.radio_name = TextFromUtf8(StringOf(value, key, at));
+    texts.halves = true;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The link's URL at its ServiceId in the URL list.
+void StoreUrl(uint8_t* record, const EntryTexts& texts, const EntryPath&,
+              std::vector<std::string>* urls) {
+  if (!texts.url || urls == nullptr) return;
+  const Channel c(record);
+  std::size_t number = c.Get(channel::kServiceId);
+  if (number == 0) {
+    number = urls->size() + 1;
+    c.Set(channel::kServiceId, static_cast<uint16_t>(number));
+  }
+  if (urls->size() < number) urls->resize(number);
+  (*urls)[number - 1] = *texts.url;
+}
+
+void StoreListName(uint8_t* record, const EntryTexts& texts,
+                   const EntryPath& at, std::vector<std::string>*) {
+  if (texts.halves && !texts.name.empty())
+    at.Fail(kName, "goes with neither tv_name nor radio_name");
+  StoreFixedText(texts.halves
+                     ? texts.tv_name + kListSeparator + texts.radio_name
+                     : texts.name,
+                 FavouriteList(record).Bytes(favourite_list::kName));
+}
+
+const TableForm kTableForms[] = {
+    {"satellites", kSatelliteFields,
+     [](SettingsRecordView<> s) {
+       // Satellites stop below the host information area.
+       return EntriesOf(s.Satellites(), host_information::kSatelliteSlot - 1);
+     },
+     TakeName<satellite::kName>, FinishNothing},
+    {"transponders", kTransponderFields,
+     [](SettingsRecordView<> s) {
+       return EntriesOf(s.Transponders(), s.Transponders().Capacity());
+     },
+     TakeNothing, FinishNothing},
+    {"channels", kChannelFields,
+     [](SettingsRecordView<> s) {
+       return EntriesOf(s.Channels(), s.Channels().Capacity());
+     },
+     TakeChannelKey, StoreUrl},
+    {"favourite_lists", kFavouriteListFields,
+     [](SettingsRecordView<> s) {
+       return EntriesOf(s.FavouriteLists(), s.FavouriteLists().Capacity());
+     },
+     TakeListNames, StoreListName},
+    {"providers",
+     {},
+     [](SettingsRecordView<> s) {
+       return EntriesOf(s.Providers(), s.Providers().Capacity());
+     },
+     TakeName<provider::kName>,
+     FinishNothing},
+    {"regionals",
+     {},
+     [](SettingsRecordView<> s) {
+       return EntriesOf(s.Regionals(), s.Regionals().Capacity());
+     },
+     TakeName<regional::kName>,
+     FinishNothing},
+};
+
+// Fills the entries of one table from its array; a missing array leaves the
+// table empty.
+void TakeTable(const Json& json, const TableForm& form,
+               SettingsRecordView<> settings, std::vector<std::string>* urls) {
+  const EntryTable table = form.entries(settings);
+  table.set_count(0);
+  const auto found = json.find(std::string(form.key));
+  if (found == json.end()) return;
+  const std::string key(form.key);
+  if (!found->is_array()) throw JsonFormError(key + ": is no array");
+  if (found->size() > table.limit) {
+    throw JsonFormError(key + ": " + std::to_string(found->size()) +
+                        " entries, at most " + std::to_string(table.limit));
+  }
+  table.set_count(static_cast<uint16_t>(found->size()));
+  for (std::size_t i = 0; i < found->size(); ++i) {
+    const EntryPath at(form.key, i);
+    uint8_t* const record = table.Entry(i + 1);
+    std::memset(record, 0, table.record_size);
+    const Json& entry = (*found)[i];
+    if (!entry.is_object()) at.Fail("is no object");
+    EntryTexts texts;
+    for (const auto& [k, value] : entry.items()) {
+      if (const FieldForm* f = FindField(form.fields, k)) {
+        WriteValue(record, *f, IntegerOf(value, *f, at));
+      } else if (!form.take(k, value, record, at, texts)) {
+        at.Fail(k, "is no field of this table");
+      }
+    }
+    form.finish(record, texts, at, urls);
+  }
+}
 
 }  // namespace
 
-OrderedJson RecordsToJson(ConstSettingsRecordView settings) {
+OrderedJson RecordsToJson(ConstSettingsRecordView settings,
+                          const std::vector<std::string>& urls) {
   OrderedJson json = OrderedJson::object();
 
   auto& satellites = json["satellites"] = OrderedJson::array();
@@ -176,6 +327,11 @@ OrderedJson RecordsToJson(ConstSettingsRecordView settings) {
     const ConstChannel c = channel_table[n];
     OrderedJson entry = {{kName, TextOf(c.Bytes(channel::kName))}};
     PutFields(c.data(), kChannelFields, entry);
+    if (const uint16_t url = c.Get(channel::kServiceId);
+        c.Get(channel::kDeliverySystem) == kInternetLink && url >= 1 &&
+        url <= urls.size()) {
+      entry[std::string(kUrl)] = Utf8FromText(urls[url - 1]);
+    }
     OrderedJson lists = OrderedJson::object();
     for (uint16_t list = 1; list <= kHighestFavouriteList; ++list) {
       if (const uint16_t position =
@@ -218,111 +374,17 @@ OrderedJson RecordsToJson(ConstSettingsRecordView settings) {
   return json;
 }
 
-void RecordsFromJson(const Json& json, SettingsRecordView<> settings) {
+void RecordsFromJson(const Json& json, SettingsRecordView<> settings,
+                     std::vector<std::string>* urls) {
   if (!json.is_object()) throw JsonFormError("the JSON form is no object");
   for (const auto& [key, value] : json.items()) {
-    if (std::find(std::begin(kTables), std::end(kTables), key) ==
-        std::end(kTables))
+    if (std::none_of(std::begin(kTableForms), std::end(kTableForms),
+                     [&](const TableForm& form) { return form.key == key; }))
       throw JsonFormError(key + ": is no table of the records");
   }
-
-  const auto satellites = settings.Satellites();
-  if (const Json* array = TableArray(json, "satellites", satellites,
-                                     host_information::kSatelliteSlot - 1)) {
-    for (std::size_t i = 0; i < array->size(); ++i) {
-      const EntryPath at("satellites", i);
-      const Satellite s = satellites[i + 1];
-      s.Clear();
-      TakeFields((*array)[i], kSatelliteFields, s.data(), at,
-                 [&](const std::string& key, const Json& value) {
-                   if (key != kName) return false;
-                   StoreName(value, s.Bytes(satellite::kName), at);
-                   return true;
-                 });
-    }
-  }
-
-  const auto transponders = settings.Transponders();
-  if (const Json* array = TableArray(json, "transponders", transponders,
-                                     transponders.Capacity())) {
-    for (std::size_t i = 0; i < array->size(); ++i) {
-      const Transponder t = transponders[i + 1];
-      t.Clear();
-      TakeFields((*array)[i], kTransponderFields, t.data(),
-                 EntryPath("transponders", i),
-                 [](const std::string&, const Json&) { return false; });
-    }
-  }
-
-  const auto channels = settings.Channels();
-  if (const Json* array =
-          TableArray(json, "channels", channels, channels.Capacity())) {
-    for (std::size_t i = 0; i < array->size(); ++i) {
-      const EntryPath at("channels", i);
-      const Channel c = channels[i + 1];
-      c.Clear();
-      TakeFields((*array)[i], kChannelFields, c.data(), at,
-                 [&](const std::string& key, const Json& value) {
-                   if (key == kName) {
-                     StoreName(value, c.Bytes(channel::kName), at);
-                   } else if (key == kLists) {
-                     TakeChannelLists(value, c, at);
-                   } else {
-                     return false;
-                   }
-                   return true;
-                 });
-    }
-  }
-
-  const auto lists = settings.FavouriteLists();
-  if (const Json* array =
-          TableArray(json, "favourite_lists", lists, lists.Capacity())) {
-    for (std::size_t i = 0; i < array->size(); ++i) {
-      const EntryPath at("favourite_lists", i);
-      const FavouriteList list = lists[i + 1];
-      list.Clear();
-      std::string name, tv, radio;
-      bool halves = false;
-      TakeFields((*array)[i], kFavouriteListFields, list.data(), at,
-                 [&](const std::string& key, const Json& value) {
-                   if (key == kName) {
-                     name = TextFromUtf8(StringOf(value, key, at));
-                   } else if (key == kTvName) {
-                     tv = TextFromUtf8(StringOf(value, key, at));
-                     halves = true;
-                   } else if (key == kRadioName) {
-                     radio = TextFromUtf8(StringOf(value, key, at));
-                     halves = true;
-                   } else {
-                     return false;
-                   }
-                   return true;
-                 });
-      if (halves && !name.empty())
-        at.Fail(kName, "goes with neither tv_name nor radio_name");
-      StoreFixedText(halves ? tv + kListSeparator + radio : name,
-                     list.Bytes(favourite_list::kName));
-    }
-  }
-
-  const auto named_tables = [&](std::string_view key, auto table, auto field) {
-    if (const Json* array = TableArray(json, key, table, table.Capacity())) {
-      for (std::size_t i = 0; i < array->size(); ++i) {
-        const EntryPath at(key, i);
-        const auto entry = table[static_cast<int64_t>(i + 1)];
-        entry.Clear();
-        TakeFields((*array)[i], {}, entry.data(), at,
-                   [&](const std::string& k, const Json& value) {
-                     if (k != kName) return false;
-                     StoreName(value, entry.Bytes(field), at);
-                     return true;
-                   });
-      }
-    }
-  };
-  named_tables("providers", settings.Providers(), provider::kName);
-  named_tables("regionals", settings.Regionals(), regional::kName);
+  if (urls != nullptr) urls->clear();
+  for (const TableForm& form : kTableForms)
+    TakeTable(json, form, settings, urls);
 }
 
 }  // namespace tovalu::host

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "records/settings_layout.h"
 
@@ -24,14 +25,21 @@ class JsonFormError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The tables of `settings` (entries 1 to each count, cut to the table).
-[[nodiscard]] OrderedJson RecordsToJson(ConstSettingsRecordView settings);
+// The tables of `settings` (entries 1 to each count, cut to the table). An
+// internet link (delivery system 12) whose ServiceId numbers one of `urls`
+// (the URL list the open handed over) carries it as "url".
+[[nodiscard]] OrderedJson RecordsToJson(
+    ConstSettingsRecordView settings,
+    const std::vector<std::string>& urls = {});
 
 // Stores the tables of `json` into `settings`: each described entry is
 // cleared and filled, each count set; tables the JSON leaves out become
-// empty. Satellites stop below the host information area. Throws
+// empty. Satellites stop below the host information area. A channel's "url"
+// goes into `urls` at its ServiceId (a channel without one gets the next
+// number), in UTF-8 as the JSON gives it. Throws
 // JsonFormError.
-void RecordsFromJson(const nlohmann::json& json, SettingsRecordView<> settings);
+void RecordsFromJson(const nlohmann::json& json, SettingsRecordView<> settings,
+                     std::vector<std::string>* urls = nullptr);
 
 }  // namespace tovalu::host
 

@@ -39,6 +39,13 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 }
 
+# Only the named targets of the native tree (configured as build_native does).
+build_native_targets() {
+  say "Building ${*} in ${NATIVE_BUILD#$ROOT/}"
+  cmake -S "$ROOT" -B "$NATIVE_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$NATIVE_BUILD" -j "$JOBS" --target "$@"
+}
+
 build_native() {
   say "Building the native tree in ${NATIVE_BUILD#$ROOT/}"
   cmake -S "$ROOT" -B "$NATIVE_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null

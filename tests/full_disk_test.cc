@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "document/document_save.h"
 #include "document/document_set.h"
 #include "platform/posix/posix_platform.h"
 #include "support/errors.h"
@@ -76,6 +78,29 @@ TEST_F(FullDiskTest, DocumentSaveLeavesTheOldFileAndNoPartOfTheNew) {
   EXPECT_EQ(
       std::distance(fs::directory_iterator(folder_), fs::directory_iterator()),
       1);
+}
+
+// The disk fills up on the second of a set's three files: the old three
+// files keep their bytes and no temporary file is left.
+TEST_F(FullDiskTest, ASetIsSavedWholeOrNotAtAll) {
+  const std::array<std::string, 3> names = {(folder_ / "X.tvtpp").string(),
+                                            (folder_ / "X.rdtpp").string(),
+                                            (folder_ / "X.lktpp").string()};
+  for (const std::string& name : names) {
+    std::ofstream(name, std::ios::binary) << "old " << name << "\r\n";
+  }
+  const std::array<std::string, 3> documents = {
+      "tv\r\n", std::string(3 * kDiskRoom, 'r'), "links\r\n"};
+  ExpectSaveFailsInChild([&] {
+    PosixPlatform platform;
+    SaveDocuments(platform, names, documents);
+  });
+  for (const std::string& name : names) {
+    EXPECT_EQ(FileBytes(name), "old " + name + "\r\n");
+  }
+  EXPECT_EQ(
+      std::distance(fs::directory_iterator(folder_), fs::directory_iterator()),
+      3);
 }
 
 TEST_F(FullDiskTest, LogFileThatDoesNotFitIsReportedAndRemoved) {

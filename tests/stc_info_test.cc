@@ -1,11 +1,8 @@
 // stc info as a host sees it: the record it dumps after the first and a
 // second call, against the record the plug-in's own start-up makes.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,33 +13,30 @@
 #include "platform/fake/fake_platform.h"
 #include "plugin/plugin.h"
 #include "support/le.h"
+#include "testing/fixture_files.h"
+#include "testing/stc_runner.h"
 
 namespace tovalu {
 namespace {
 
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
+using testing_support::ReadFileBytes;
+using testing_support::StcRun;
+using testing_support::StcRunner;
 
 class StcInfoTest : public testing::Test {
  protected:
-  StcInfoTest()
-      : folder_(std::filesystem::temp_directory_path() /
-                ("stc_info_" + std::to_string(::getpid()))) {}
-  ~StcInfoTest() override { std::filesystem::remove_all(folder_); }
-
   // Runs stc info with `options` and a dump into `name`; the dump's files.
-  std::pair<std::string, std::string> Dump(const std::string& options,
+  // The printed text is kept in printed_.
+  std::pair<std::string, std::string> Dump(std::vector<std::string> options,
                                            const std::string& name) {
-    const std::filesystem::path dump = folder_ / name;
-    const std::string command = std::string(TOVALU_STC_PATH) + " --plugin " +
-                                TOVALU_PLUGIN_PATH + " info " + options +
-                                " --dump " + dump.string() + " > " +
-                                (folder_ / (name + ".txt")).string();
-    std::filesystem::create_directories(folder_);
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return {ReadAll(dump / "record.bin"), ReadAll(dump / "strings.txt")};
+    const std::filesystem::path dump = stc_.folder() / name;
+    options.insert(options.begin(), "info");
+    options.insert(options.end(), {"--dump", dump.string()});
+    const StcRun run = stc_.Run(options);
+    EXPECT_EQ(run.status, 0) << run.err;
+    printed_ = run.out;
+    return {ReadFileBytes(dump / "record.bin"),
+            ReadFileBytes(dump / "strings.txt")};
   }
 
   // What the plug-in's start-up gives in process, masked as stc dumps it.
@@ -64,12 +58,13 @@ class StcInfoTest : public testing::Test {
     return bytes;
   }
 
-  std::filesystem::path folder_;
+  StcRunner stc_;
+  std::string printed_;
 };
 
 TEST_F(StcInfoTest, DumpsTheRecordOfTheFirstAndOfASecondCall) {
-  const auto [later_bytes, later_strings] = Dump("", "later");
-  const auto [first_bytes, first_strings] = Dump("--first-call", "first");
+  const auto [later_bytes, later_strings] = Dump({}, "later");
+  const auto [first_bytes, first_strings] = Dump({"--first-call"}, "first");
   ASSERT_EQ(later_bytes.size(), TEditorInformation::kSize);
   ASSERT_EQ(first_bytes.size(), TEditorInformation::kSize);
   EXPECT_TRUE(later_bytes == InProcessRecord(2));
@@ -87,8 +82,8 @@ TEST_F(StcInfoTest, DumpsTheRecordOfTheFirstAndOfASecondCall) {
 }
 
 TEST_F(StcInfoTest, PrintsWhatTheHostLearns) {
-  Dump("", "printed");
-  const std::string text = ReadAll(folder_ / "printed.txt");
+  Dump({}, "printed");
+  const std::string& text = printed_;
   for (const char* expected :
        {"Technisat STC", "TovaluSTC.tvtpp", "1.06 (106)",
         "4500 channels, 3000 transponders, 254 satellites",

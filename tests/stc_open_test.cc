@@ -1,8 +1,6 @@
 // stc open as a user runs it: every fixture set and the bundled sample, the
 // one-line reason of a set that does not open, and the dumped records against
 // an open made in process.
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -18,46 +16,30 @@
 #include "platform/fake/fake_platform.h"
 #include "plugin/plugin.h"
 #include "records/settings_layout.h"
+#include "testing/fixture_files.h"
+#include "testing/stc_runner.h"
 
 namespace tovalu {
 namespace {
 
+using testing_support::ReadFileBytes;
+using testing_support::StcRun;
+using testing_support::StcRunner;
+
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-const fs::path kFixtures = TOVALU_FIXTURES;
-const fs::path kSample =
-    kFixtures.parent_path().parent_path() / "samples" / "Sample.tvtpp";
+const fs::path kFixtures = StcRunner::FixturesFolder();
+const fs::path kSample = StcRunner::SamplePath();
 
 class StcOpenTest : public testing::Test {
  protected:
-  StcOpenTest()
-      : folder_(fs::temp_directory_path() /
-                ("stc_open_" + std::to_string(::getpid()))) {
-    fs::create_directories(folder_);
-  }
-  ~StcOpenTest() override { fs::remove_all(folder_); }
-
-  struct Run {
-    int status;
-    std::string out, err;
-  };
-  Run Stc(const std::string& arguments) {
-    // The test's own temp folder: parallel runs never share a work copy.
-    const std::string command =
-        "TMPDIR=" + folder_.string() + " " + std::string(TOVALU_STC_PATH) +
-        " --plugin " + TOVALU_PLUGIN_PATH + " open " + arguments + " > " +
-        (folder_ / "out").string() + " 2> " + (folder_ / "err").string();
-    const int status = std::system(command.c_str());
-    return {WEXITSTATUS(status), ReadAll(folder_ / "out"),
-            ReadAll(folder_ / "err")};
+  StcRun Stc(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "open");
+    return stc_.Run(arguments);
   }
 
-  fs::path folder_;
+  StcRunner stc_;
+  const fs::path folder_ = stc_.folder();
 };
 
 TEST_F(StcOpenTest, OpensEveryFixtureAndTheSample) {
@@ -66,12 +48,12 @@ TEST_F(StcOpenTest, OpensEveryFixtureAndTheSample) {
       "list_names", "duplicate_positions", "tv_only"};
   for (const char* set : sets) {
     SCOPED_TRACE(set);
-    const Run run =
-        Stc((kFixtures / set / "set.tvtpp").string() + " --channels");
+    const StcRun run =
+        Stc({(kFixtures / set / "set.tvtpp").string(), "--channels"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("channels:"), std::string::npos);
   }
-  const Run sample = Stc(kSample.string());
+  const StcRun sample = Stc({kSample.string()});
   EXPECT_EQ(sample.status, 0) << sample.err;
   for (const char* line :
        {"channels:        64 (TV 48, radio 12, links 4)\n",
@@ -85,8 +67,8 @@ TEST_F(StcOpenTest, OpensEveryFixtureAndTheSample) {
 }
 
 TEST_F(StcOpenTest, PrintsTheChannelsInUtf8) {
-  const Run run =
-      Stc((kFixtures / "names" / "set.tvtpp").string() + " --channels");
+  const StcRun run =
+      Stc({(kFixtures / "names" / "set.tvtpp").string(), "--channels"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("Первый канал"), std::string::npos);
   EXPECT_NE(run.out.find("ΕΡΤ1"), std::string::npos);
@@ -105,7 +87,7 @@ TEST_F(StcOpenTest, ASetThatDoesNotOpenGivesOneLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.set);
-    const Run run = Stc(c.set);
+    const StcRun run = Stc({c.set});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "stc: " + c.set + " does not open: " + c.reason + "\n");
@@ -120,7 +102,7 @@ std::pair<std::string, std::string> InProcessRecords(const fs::path& set) {
     fs::path file = set;
     file.replace_extension(extension);
     if (fs::exists(file))
-      platform.files["/set" + std::string(extension)] = ReadAll(file);
+      platform.files["/set" + std::string(extension)] = ReadFileBytes(file);
   }
   Plugin plugin(platform);
   plugin.BaseVersion();
@@ -158,12 +140,12 @@ std::pair<std::string, std::string> InProcessRecords(const fs::path& set) {
 }
 
 TEST_F(StcOpenTest, DumpsTheRecordsAsTheHostHoldsThem) {
-  const Run run = Stc(kSample.string() + " --dump-settings " +
-                      (folder_ / "settings.bin").string() + " --dump-host " +
-                      (folder_ / "host.bin").string());
+  const StcRun run = Stc({kSample.string(), "--dump-settings",
+                          (folder_ / "settings.bin").string(), "--dump-host",
+                          (folder_ / "host.bin").string()});
   ASSERT_EQ(run.status, 0) << run.err;
-  const std::string host = ReadAll(folder_ / "host.bin");
-  const std::string settings = ReadAll(folder_ / "settings.bin");
+  const std::string host = ReadFileBytes(folder_ / "host.bin");
+  const std::string settings = ReadFileBytes(folder_ / "settings.bin");
   ASSERT_EQ(host.size(), HostContext::kSize);
   ASSERT_EQ(settings.size(), SettingsRecord::kSize);
   const auto [expected_host, expected_settings] = InProcessRecords(kSample);

@@ -1,9 +1,6 @@
 // stc read and stc write as a user runs them, with folders standing in for
 // USB sticks: the backup on a stick is opened and summarised, a set reaches a
 // stick's root, and the log files tell what happened.
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,58 +9,49 @@
 
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
+#include "testing/fixture_files.h"
+#include "testing/stc_runner.h"
 
 namespace tovalu {
 namespace {
+
+using testing_support::ReadFileBytes;
+using testing_support::StcRun;
+using testing_support::StcRunner;
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
+const fs::path kFixtures = StcRunner::FixturesFolder();
 
-const fs::path kFixtures = TOVALU_FIXTURES;
+std::string ReadAll(const fs::path& path) { return ReadFileBytes(path); }
 
 // A user's home, data and temp folders of their own, and two sticks.
 class StcTransferTest : public testing::Test {
  protected:
-  StcTransferTest()
-      : folder_(fs::temp_directory_path() /
-                ("stc_transfer_" + std::to_string(::getpid()))) {
-    for (const char* sub :
-         {"home/Documents", "data", "tmp", "stick", "empty"}) {
+  StcTransferTest() {
+    for (const char* sub : {"stick", "empty"}) {
       fs::create_directories(folder_ / sub);
     }
   }
-  ~StcTransferTest() override { fs::remove_all(folder_); }
 
-  struct Run {
-    int status;
-    std::string out, err;
-  };
-  // `environment`: the user's folders; by default a home, data and temp
-  // folder of the test's own.
-  Run Stc(const std::string& arguments, std::string environment = "",
-          const std::string& input = "") {
+  // stc with `arguments` as a user's shell runs it, for what the runner does
+  // not offer: `environment` replaces the user's folders (none unset),
+  // `input` is its standard input.
+  StcRun Stc(const std::string& arguments, std::string environment = "",
+             const std::string& input = "") {
     std::ofstream(folder_ / "in") << input;
     if (environment.empty()) {
-      environment = "HOME=" + (folder_ / "home").string() +
-                    " XDG_DATA_HOME=" + (folder_ / "data").string() +
-                    " TMPDIR=" + (folder_ / "tmp").string();
+      environment = "HOME=" + stc_.home().string() +
+                    " XDG_DATA_HOME=" + stc_.data().string() +
+                    " TMPDIR=" + stc_.tmp().string();
     }
-    const std::string command =
-        "env -u XDG_DATA_HOME -u XDG_CONFIG_HOME " + environment + " " +
-        TOVALU_STC_PATH +
-        " --plugin " + TOVALU_PLUGIN_PATH + " " + arguments +
-        " < " + (folder_ / "in").string() + " > " +
-        (folder_ / "out").string() + " 2> " +
-        (folder_ / "err").string();
-    const int status = std::system(command.c_str());
-    return {WEXITSTATUS(status), ReadAll(folder_ / "out"),
-            ReadAll(folder_ / "err")};
+    return stc_.RunProgram(
+        {"sh", "-c",
+         "exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME " + environment + " " +
+             TOVALU_STC_PATH + " --plugin " + StcRunner::PluginPath() + " " +
+             arguments + " < " + (folder_ / "in").string()});
   }
   std::string Stick() { return (folder_ / "stick").string(); }
   // The satellite set as STEM.tvtpp, .rdtpp and .lktpp.
@@ -87,10 +75,11 @@ class StcTransferTest : public testing::Test {
     return all;
   }
   std::string LogText(const std::string& name) {
-    return Stc("log " + (folder_ / "data" / "Tovalu" / name).string()).out;
+    return stc_.Run({"log", (stc_.data() / "Tovalu" / name).string()}).out;
   }
 
-  fs::path folder_;
+  StcRunner stc_;
+  const fs::path folder_ = stc_.folder();
 };
 
 TEST_F(StcTransferTest, ReadOpensTheBackupOnTheStick) {
@@ -100,7 +89,7 @@ TEST_F(StcTransferTest, ReadOpensTheBackupOnTheStick) {
         kFixtures / "satellite" / (std::string("set") + extension),
         folder_ / "stick" / "Backup" / (std::string("clone") + extension));
   }
-  const Run run = Stc("read --stick " + Stick() + " --yes");
+  const StcRun run = stc_.Run({"read", "--stick", Stick(), "--yes"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.out,
               HasSubstr("set:             " + Stick() +
@@ -109,28 +98,28 @@ TEST_F(StcTransferTest, ReadOpensTheBackupOnTheStick) {
   EXPECT_THAT(run.err, HasSubstr("Then connect the USB stick to your PC"));
   EXPECT_THAT(LogText("TovaluSTCread.logc"),
               HasSubstr("Open File successfull"));
-  EXPECT_TRUE(fs::exists(folder_ / "data" / "Tovalu" / "TovaluSTCread.1st"));
+  EXPECT_TRUE(fs::exists(stc_.data() / "Tovalu" / "TovaluSTCread.1st"));
 }
 
 TEST_F(StcTransferTest, ReadWithoutABackupFails) {
-  const Run run =
-      Stc("read --stick " + (folder_ / "empty").string() + " --yes");
+  const StcRun run =
+      stc_.Run({"read", "--stick", (folder_ / "empty").string(), "--yes"});
   EXPECT_EQ(run.status, 1);
   EXPECT_THAT(run.err, HasSubstr("No settings file (*.tvtpp) found"));
   EXPECT_THAT(run.err, HasSubstr("no backup was read"));
 }
 
 TEST_F(StcTransferTest, WritePutsTheSetOnTheSticksRoot) {
-  const Run run =
-      Stc("write " + (kFixtures / "satellite" / "set.tvtpp").string() +
-          " --stick " + Stick() + " --yes");
+  const StcRun run =
+      stc_.Run({"write", (kFixtures / "satellite" / "set.tvtpp").string(),
+                "--stick", Stick(), "--yes"});
   ASSERT_EQ(run.status, 0) << run.err;
   for (const char* name :
        {"TovaluSTC.tvtpp", "TovaluSTC.rdtpp", "TovaluSTC.lktpp"}) {
     SCOPED_TRACE(name);
     EXPECT_THAT(run.out, HasSubstr("copied " + Stick() + "/" + name + "\n"));
     EXPECT_EQ(ReadAll(folder_ / "stick" / name),
-              ReadAll(folder_ / "tmp" / "Tovalu" / name));
+              ReadAll(stc_.tmp() / "Tovalu" / name));
   }
   EXPECT_THAT(ReadAll(folder_ / "stick" / "TovaluSTC.tvtpp"),
               HasSubstr("Das Erste HD"));
@@ -138,9 +127,9 @@ TEST_F(StcTransferTest, WritePutsTheSetOnTheSticksRoot) {
 }
 
 TEST_F(StcTransferTest, WriteToAMissingStickFailsAndSaysSo) {
-  const Run run =
-      Stc("write " + (kFixtures / "satellite" / "set.tvtpp").string() +
-          " --stick " + (folder_ / "gone").string() + " --yes --firmware");
+  const StcRun run =
+      stc_.Run({"write", (kFixtures / "satellite" / "set.tvtpp").string(),
+                "--stick", (folder_ / "gone").string(), "--yes", "--firmware"});
   EXPECT_EQ(run.status, 1);
   EXPECT_THAT(run.err, HasSubstr("Copying to the USB stick failed: "));
   EXPECT_FALSE(fs::exists(folder_ / "gone"));
@@ -168,7 +157,7 @@ TEST_F(StcTransferTest, ReadOffersEachBackupOnceWhateverLinksTheStickHolds) {
     fs::create_directory_symlink(level / "n", level / "b");
     level /= "n";
   }
-  const Run run = Stc("read --stick " + Stick() + " --yes");
+  const StcRun run = Stc("read --stick " + Stick() + " --yes");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.err, HasSubstr("  1) other.tvtpp\n  2) Backup/clone.tvtpp\n"
                                  "OK (answered without asking)"));
@@ -182,13 +171,13 @@ TEST_F(StcTransferTest, ReadStopsWhereTheTerminalDeclinesOrEnds) {
   PutBackup(folder_ / "stick" / "A" / "other");
   for (const char* input : {"\nc\n", "\n", ""}) {
     SCOPED_TRACE(input);
-    const Run run = Stc("read --stick " + Stick(), "", input);
+    const StcRun run = Stc("read --stick " + Stick(), "", input);
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr("no backup was read"));
     EXPECT_THAT(run.err, Not(HasSubstr("No settings file")));
     EXPECT_THAT(run.err, Not(HasSubstr("failed")));
   }
-  const Run declined = Stc("read --stick " + Stick(), "", "\nc\n");
+  const StcRun declined = Stc("read --stick " + Stick(), "", "\nc\n");
   EXPECT_THAT(declined.err, HasSubstr("[number] that choice, [c] none: "));
 }
 
@@ -199,9 +188,9 @@ TEST_F(StcTransferTest, TransfersOnANewAccountLeaveTheirLogsInIt) {
   PutBackup(folder_ / "stick" / "clone");
   const std::string environment = "HOME=" + (folder_ / "new").string() +
                                   " TMPDIR=" + (folder_ / "tmp").string();
-  const Run read = Stc("read --stick " + Stick() + " --yes", environment);
+  const StcRun read = Stc("read --stick " + Stick() + " --yes", environment);
   ASSERT_EQ(read.status, 0) << read.err;
-  const Run write =
+  const StcRun write =
       Stc("write " + (kFixtures / "satellite" / "set.tvtpp").string() +
               " --stick " + Stick() + " --yes",
           environment);
@@ -224,7 +213,7 @@ TEST_F(StcTransferTest, FailedWriteLeavesTheOldSetWhole) {
   const std::string before = Snapshot(stick);
   // Something in the way of the second file's temporary.
   fs::create_directory(stick / "TovaluSTC.rdtpp.new");
-  const Run run =
+  const StcRun run =
       Stc("write " + (kFixtures / "satellite" / "set.tvtpp").string() +
           " --stick " + Stick() + " --yes");
   EXPECT_EQ(run.status, 1);

@@ -1,12 +1,10 @@
-// SetDefaultChannelParams (Plugin::DefaultChannelParams is defined here).
 #include "convert/channel_defaults.h"
 
 #include <array>
 #include <cstring>
 
-#include "convert/host_fields.h"
 #include "records/fixed_text.h"
-#include "plugin/plugin.h"
+#include "records/plain_fields.h"
 
 namespace tovalu {
 namespace {
@@ -14,6 +12,10 @@ namespace {
 constexpr unsigned char kEmphasisOn = 134;
 constexpr unsigned char kEmphasisOff = 135;
 constexpr unsigned char kFirstPrintable = 32;
+
+// The leading bytes the record uses to mark Cyrillic, Arabic and Greek names;
+// they stay, so that the name keeps its script.
+bool IsScriptSelector(unsigned char byte) { return byte >= 1 && byte <= 3; }
 
 // Below this symbol rate (ksymbol/s) a channel gets the short Int76.
 constexpr uint16_t kFastSymbolRate = 10000;
@@ -43,8 +45,10 @@ std::string ConvertChannelName(std::string_view name) {
     if (byte == kEmphasisOn || byte == kEmphasisOff) continue;
     result.push_back(c);
   }
-  if (result.size() >= 2 &&
-      static_cast<unsigned char>(result.front()) < kFirstPrintable) {
+  const auto first =
+      static_cast<unsigned char>(result.empty() ? 0 : result.front());
+  if (result.size() >= 2 && first < kFirstPrintable &&
+      !IsScriptSelector(first)) {
     result.erase(0, 1);
   }
   return result;
@@ -66,11 +70,6 @@ void SetDefaultChannelParams(const uint8_t* source, uint8_t* destination) {
   ClearPlainFields(work.data(), kClearedFields);
   channel.Set(channel::kDefaultsApplied, 1);
   std::memcpy(destination, work.data(), work.size());
-}
-
-void Plugin::DefaultChannelParams(const uint8_t* source, uint8_t* destination) {
-  if (source == nullptr || destination == nullptr) return;
-  SetDefaultChannelParams(source, destination);
 }
 
 }  // namespace tovalu

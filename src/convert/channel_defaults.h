@@ -13,7 +13,8 @@
 namespace tovalu {
 
 // Leaves out the broadcast emphasis codes 134 and 135 and, when at least two
-// characters remain, a leading character-table selector (a byte below 32).
+// characters remain, a leading character-table selector (a byte below 32)
+// other than the record's own script marks 1, 2 and 3.
 // Reads up to the first byte 0.
 [[nodiscard]] std::string ConvertChannelName(std::string_view name);
 

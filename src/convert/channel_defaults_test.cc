@@ -35,6 +35,13 @@ TEST(ConvertChannelName, RemovesEmphasisAndSelector) {
        "B",
        "\x1f"
        "B"},  // only one selector goes
+      // The record's script marks (1 Cyrillic, 2 Arabic, 3 Greek) stay.
+      {"\x01\xcf\xe5\xf0\xe2\xfb\xe9", "\x01\xcf\xe5\xf0\xe2\xfb\xe9"},
+      {"\x02\xc7\xe1", "\x02\xc7\xe1"},
+      {"\x86\x03\xc5\xd1\xd4", "\x03\xc5\xd1\xd4"},
+      {"\x04"
+       "ERT",
+       "ERT"},  // the first byte past them is a selector again
       {"Sat.1\0ignored", "Sat.1"},
       {"", ""},
       {std::string("\x86\x87"), ""},

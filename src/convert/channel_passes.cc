@@ -3,18 +3,24 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace tovalu {
 
-void DropDoubleMarked(SettingsRecordView<> settings) {
+void DropDoubleMarked(SettingsRecordView<> settings, BackupNumbers& numbers) {
   const auto channels = settings.Channels();
   const std::size_t count = channels.ClampedCount();
+  BackupNumbers kept{0};
   DropChannels(settings, [&](std::size_t n) {
-    if (n >= kMaxChannels) return true;
-    return n < count && channels[n].Get(channel::kDeleteMark) == kDeleteMark &&
-           channels[n + 1].Get(channel::kDeleteMark) == kDeleteMark;
+    const bool drop =
+        n >= kMaxChannels ||
+        (n < count && channels[n].Get(channel::kDeleteMark) == kDeleteMark &&
+         channels[n + 1].Get(channel::kDeleteMark) == kDeleteMark);
+    if (!drop) kept.push_back(n < numbers.size() ? numbers[n] : uint16_t{0});
+    return drop;
   });
+  numbers = std::move(kept);
 }
 
 void SortChannelsBySatellite(SettingsRecordView<> settings,

@@ -14,9 +14,10 @@ namespace tovalu {
 // Drops every channel 1 to min(ChannelCount, 20000) for which `drop(n)` is
 // true, in one forward pass that moves each kept channel onto the next free
 // slot; the order stays, ChannelCount becomes the number kept. `drop` may read
-// channels n and after: they are still in place when it is asked.
+// channels n and after: they are still in place when it is asked. Returns the
+// number dropped.
 template <typename Drop>
-void DropChannels(SettingsRecordView<> settings, Drop drop) {
+std::size_t DropChannels(SettingsRecordView<> settings, Drop drop) {
   const auto channels = settings.Channels();
   const std::size_t count = channels.ClampedCount();
   std::size_t kept = 0;
@@ -28,12 +29,13 @@ void DropChannels(SettingsRecordView<> settings, Drop drop) {
     }
   }
   channels.SetCount(static_cast<uint16_t>(kept));
+  return count - kept;
 }
 
 // Drops each of the first 19999 channels whose own DeleteMark and the next
 // channel's are both 6942, and a channel at 20000: at most 19999 remain. The
-// last channel has no next one and stays.
-void DropDoubleMarked(SettingsRecordView<> settings);
+// last channel has no next one and stays. `numbers` follows the channels.
+void DropDoubleMarked(SettingsRecordView<> settings, BackupNumbers& numbers);
 
 // Orders channels 1 to min(ChannelCount, 20000) by SatelliteIndex, channels
 // on one satellite keeping their order; `backup` is the copy's source.

@@ -30,7 +30,10 @@ TEST(DropDoubleMarked, DropsAChannelFollowedByAMarkedOne) {
     const uint16_t n = set.AddChannel(std::to_string(i + 1), 1, 0);
     if (marked[i]) set.channel(n).Set(channel::kDeleteMark, kDeleteMark);
   }
-  DropDoubleMarked(set.settings());
+  {
+    BackupNumbers numbers = OwnBackupNumbers(set.settings().Channels().Count());
+    DropDoubleMarked(set.settings(), numbers);
+  }
   // 1 and 2 go (their next is marked); 3, 5 and the last stay.
   ASSERT_EQ(set.settings().Channels().Count(), 5);
   const char* kept[] = {"3", "4", "5", "6", "7"};
@@ -41,7 +44,10 @@ TEST(DropDoubleMarked, DropsAChannelFollowedByAMarkedOne) {
 TEST(DropDoubleMarked, KeepsAtMost19999) {
   ForeignSet set;
   set.settings().Channels().SetCount(20000);
-  DropDoubleMarked(set.settings());
+  {
+    BackupNumbers numbers = OwnBackupNumbers(set.settings().Channels().Count());
+    DropDoubleMarked(set.settings(), numbers);
+  }
   EXPECT_EQ(set.settings().Channels().Count(), 19999);
 }
 

@@ -50,6 +50,19 @@ class ChannelBackup {
   std::vector<uint8_t> bytes_;
 };
 
+// For channel n (entry n, entry 0 unused), the backup slot that holds what it
+// was when the groupings were backed up: its own number at first; a
+// duplicate takes its source's; drops keep each number beside its channel.
+using BackupNumbers = std::vector<uint16_t>;
+
+// Numbers 1 to `count`, each channel its own.
+inline BackupNumbers OwnBackupNumbers(std::size_t count) {
+  BackupNumbers numbers(count + 1);
+  for (std::size_t n = 0; n <= count; ++n)
+    numbers[n] = static_cast<uint16_t>(n);
+  return numbers;
+}
+
 // What an old satellite was before the stored list replaced it.
 struct OldSatellite {
   uint16_t position = 0;  // Position read as unsigned

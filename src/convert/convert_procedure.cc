@@ -5,27 +5,20 @@
 #include <vector>
 
 #include "convert/channel_passes.h"
+#include "convert/conversion_texts.h"
 #include "convert/conversion_work.h"
 #include "convert/delivery_mapping.h"
 #include "convert/groupings.h"
 #include "convert/list_rebuild.h"
 #include "convert/list_satellites.h"
-#include "convert/message_form.h"
 #include "convert/provider_rebuild.h"
 #include "convert/record_passes.h"
 #include "convert/satellite_rebase.h"
 #include "convert/service_types.h"
 #include "convert/transponder_rebuild.h"
-#include "records/host_language.h"
-#include "editorinfo/editor_information.h"
-#include "editorinfo/editor_information_layout.h"
-#include "editorinfo/string_fields.h"
-#include "hostrt/host_address.h"
 #include "platform/platform.h"
 #include "records/list_positions.h"
-#include "plugin/plugin.h"
 #include "records/record_copy.h"
-#include "plugin/settings_record_of.h"
 
 namespace tovalu {
 namespace {
@@ -36,7 +29,7 @@ constexpr uint16_t kClassicChannels = 8000;
 constexpr uint16_t kClassicTransponders = 3000;
 constexpr uint8_t kDropFlag = 2;
 
-// Step 3: the foreign tables into the settings record, with the full counts a
+// The foreign tables into the settings record, with the full counts a
 // recent host hands over; returns the option word.
 int32_t TakeHostTables(HostContextView<> host, SettingsRecordView<> settings,
                        int host_build) {
@@ -97,67 +90,85 @@ void ConvertSettings(HostContextView<> host, SettingsRecordView<> settings,
                    rebase);
   if (conversion.clear_satellite_use == 1) ClearSatelliteUse(settings);
 
+  ConversionLosses losses;
   const auto channels = settings.Channels();
-  DropChannels(settings, [&](std::size_t n) {
+  losses.channels_marked += DropChannels(settings, [&](std::size_t n) {
     return (channels[n].Get(channel::kDropFlags) & kDropFlag) != 0;
   });
   if (auto message = MissingSatellitesMessage(settings, old_satellites, rebase))
     io.show_in_form(*message);
   FindFreeSlots(settings, conversion, rebase);
 
-  io.send_marker(kMarkerStep14);
+  io.send_marker(kMarkerRepointing);
   if (conversion.keep_tuned_channels == 0) {
-    DropChannels(settings, [&](std::size_t n) {
+    losses.channels_marked += DropChannels(settings, [&](std::size_t n) {
       return channels[n].Get(channel::kKeepTuning) != 0;
     });
   }
+  const uint16_t before_bound = channels.Count();
   channels.SetCount(static_cast<uint16_t>(
       std::clamp<int64_t>(conversion.channel_bound, 0, channels.Count())));
+  losses.channel_limit =
+      static_cast<std::size_t>(std::max<int32_t>(conversion.channel_bound, 0));
+  losses.channels_over_limit = before_bound - channels.Count();
+  const auto transponders = settings.Transponders();
+  const uint16_t before_repoint = transponders.Count();
   RepointToNewSatellites(settings, rebase);
+  losses.transponders_unmatched = before_repoint - transponders.Count();
 
   if (MapsS2ToS(conversion)) MapS2ToS(settings);
-  if (RunsServiceFilter(conversion.sets.service_types))
+  if (RunsServiceFilter(conversion.sets.service_types)) {
+    const uint16_t channels_before = channels.Count();
+    const uint16_t transponders_before = transponders.Count();
     FilterServiceTypes(settings);
+    losses.channels_filtered = channels_before - channels.Count();
+    losses.transponders_filtered = transponders_before - transponders.Count();
+  }
   NormaliseServiceTypes(settings, conversion.sets.service_types);
 
-  io.send_marker(kMarkerStep16);
+  io.send_marker(kMarkerChannelDrops);
   if (!options.keep_byte118) {
-    DropChannels(settings, [&](std::size_t n) {
+    losses.channels_marked += DropChannels(settings, [&](std::size_t n) {
       return channels[n].Get(channel::kByte118) != 0;
     });
   }
   const auto backup = std::make_unique<ChannelBackup>();
   if (options.drop_marked_and_sort) {
-    DropChannels(settings, [&](std::size_t n) {
+    losses.channels_marked += DropChannels(settings, [&](std::size_t n) {
       return channels[n].Get(channel::kDeleteMark) == kDeleteMark;
     });
     SortChannelsBySatellite(settings, *backup);
   }
 
   try {
-    if (RebuildTransponders(settings, conversion, tolerance))
-      io.platform.ShowMessage(std::string(kPsk8Note));
+    const RebuildOutcome rebuilt =
+        RebuildTransponders(settings, conversion, tolerance);
+    if (rebuilt.labelled_psk8) io.platform.ShowMessage(std::string(kPsk8Note));
+    losses.channels_without_transponder = rebuilt.channels_without_transponder;
   } catch (...) {
     // The rebuild's failure leaves the channels it did not reach as they were.
   }
 
   NameFavouriteLists(settings, conversion, groupings);
   const std::size_t backed_up = channels.ClampedCount();
+  BackupNumbers backup_numbers = OwnBackupNumbers(backed_up);
   BackUpMemberships(settings, groupings, *backup);
   ListsFromGroups(settings, groupings, *backup);
   if (options.lists_move_up || options.lists_to_satellites) {
     if (options.lists_to_satellites) {
       DuplicateListsOntoSatellites(settings, conversion, groupings, rebase,
-                                   *backup, backed_up);
+                                   *backup, backed_up, backup_numbers);
     }
-    DropDoubleMarked(settings);
+    const uint16_t before_double_marks = channels.Count();
+    DropDoubleMarked(settings, backup_numbers);
+    losses.channels_marked += before_double_marks - channels.Count();
   }
-  ProvidersFromGroups(settings, groupings, *backup);
+  ProvidersFromGroups(settings, groupings, *backup, backup_numbers);
   ClearMarkedMemberships(settings);
   BoundProviders(settings, conversion);
   ClearTransponderLinks(settings);
 
-  io.send_marker(kMarkerStep29);
+  io.send_marker(kMarkerGroupingsDone);
   snapshot();
   if (conversion.provider_for_unassigned != 0) AssignDefaultProvider(settings);
   StoreListNames(settings, conversion, groupings);
@@ -169,58 +180,8 @@ void ConvertSettings(HostContextView<> host, SettingsRecordView<> settings,
   if (conversion.match_key == 0) SetTransponderKeysToOne(settings);
   ClearUnusedFields(settings);
   CopySettingsToHost(host, settings);
-}
-
-void Plugin::Convert(uint8_t* host_context, int32_t tolerance,
-                     void* message_form) {
-  if (host_context == nullptr) return;
-  const HostContextView<> host(host_context);
-  if (const uint32_t window = host.HostInformation().Get(hi::kHostWindow);
-      window != 0) {
-    conversion_log_window_ = window;
-  }
-  const auto send_marker = [this](const char* marker) {
-    platform_.SendWindowMessage(conversion_log_window_, kProgressMessage, 0,
-                                marker);
-  };
-  send_marker(kMarkerStart);
-  try {
-    const auto information = host.HostInformation();
-    if (remembered_host_build_.value_or(0) == 0 &&
-        information.Get(hi::kLanguageValid) == hi::kLanguageValidMarker) {
-      RememberHostBuild(information.Get(hi::kHostBuild));
-    }
-    uint8_t* const settings_bytes =
-        SettingsRecordOf(platform_, host, HostLanguageIndex(host));
-    if (settings_bytes != nullptr) {
-      if (StringFieldText(editor_information_copy_.data(),
-                          editor_information::kPluginName.kOffset)
-              .empty()) {
-        // No start-up yet: the conversion needs its values and hooks.
-        std::vector<uint8_t> information_record(TEditorInformation::kSize);
-        EditorInformation(information_record.data());
-        ClearEditorInformation(information_record.data());
-      }
-      auto* const* form_variable =
-          static_cast<TovaluMessageForm* const*>(message_form);
-      TovaluMessageForm* form =
-          form_variable != nullptr ? *form_variable : nullptr;
-      ConversionHost io{
-          platform_, working_folders_, send_marker,
-          [this](HostContextView<> h) {
-            const auto load = hooks_.LoadSatHook;  // the load re-installs it
-            if (load) load(h.data(), -1);
-          },
-          [form](const std::string& text) { ShowInMessageForm(form, text); }};
-      ConvertSettings(host, SettingsRecordView<>(settings_bytes),
-                      remembered_host_build_.value_or(0), tolerance,
-                      ReadConversionSettings(editor_information_copy_.data()),
-                      io);
-    }
-  } catch (...) {
-    // What the steps wrote stays; the host still learns that the end came.
-  }
-  send_marker(kMarkerEnd);
+  if (const std::string told = LossesMessage(losses); !told.empty())
+    io.platform.ShowMessage(told);
 }
 
 }  // namespace tovalu

@@ -1,6 +1,5 @@
 // ConvertProcedure: another receiver's settings turned into STC settings, in
-// place in the host's records (Plugin::Convert is defined in
-// convert_procedure.cc).
+// place in the host's records.
 #ifndef TOVALU_CONVERT_CONVERT_PROCEDURE_H_
 #define TOVALU_CONVERT_CONVERT_PROCEDURE_H_
 
@@ -23,9 +22,9 @@ inline constexpr uint32_t kProgressMessage = 5735;
 inline constexpr char kMarkerStart[] = "ConvLoigSl.cr";
 inline constexpr char kMarkerCopied[] = "UnskToSki";
 inline constexpr char kMarkerSatellites[] = "CalcSat";
-inline constexpr char kMarkerStep14[] = "EN10";
-inline constexpr char kMarkerStep16[] = "EN12";
-inline constexpr char kMarkerStep29[] = "EN26";
+inline constexpr char kMarkerRepointing[] = "EN10";
+inline constexpr char kMarkerChannelDrops[] = "EN12";
+inline constexpr char kMarkerGroupingsDone[] = "EN26";
 inline constexpr char kMarkerEnd[] = "ConvFim";
 
 // Hosts from this build on hand over the full counts and the option word.

@@ -18,15 +18,6 @@ inline constexpr uint8_t kDvbS2 = 9;
 inline constexpr uint8_t kDvbS2Variant3 = 3;
 inline constexpr uint8_t kDvbS2Psk8 = 8;
 
-// The note shown when DVB-S2 transponders were labelled 8PSK.
-inline constexpr std::string_view kPsk8Note =
-    "Note:Your receiver has different transponder settings for DVB-S2 8PSK "
-    "and DVB-S2 QPSK\r\n"
-    "The settings you convert don't distinguish between S2 8PSK and S2 QPSK. "
-    "These DVB-S2 \r\n"
-    "transponders are set to DVB-S2 8PSK. You have to correct them yourself "
-    "if this is not correct";
-
 // The DVB-S modulation for a DVB-S2 modulation code (0 for unknown codes).
 [[nodiscard]] uint8_t S2ToSModulation(uint8_t modulation);
 

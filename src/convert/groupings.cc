@@ -74,6 +74,11 @@ void NameFavouriteLists(SettingsRecordView<> settings,
                                   : conversion.first_names[k];
     g.list_names[k] = name.empty() ? "FAV " + std::to_string(k) : name;
   }
+  if (g.KeepsOwnLists() && !g.options.lists_move_up) {
+    // Lists that stay keep their names.
+    OverwriteNames(g.wide_regionals ? g.regional_names : g.list_source_names, 0,
+                   g.list_names);
+  }
   if (conversion.copy_group_names == 0) return;
   if (g.options.lists_move_up) {
     OverwriteNames(g.wide_regionals ? g.regional_names : g.list_source_names,

@@ -40,6 +40,16 @@ struct Groupings {
   std::vector<std::string> list_names =
       std::vector<std::string>(kListNameEntries + 1);
 
+  // No option fills the lists from providers or regionals: the channels keep
+  // their own lists (moved up by the offset only with lists_move_up), so a
+  // plain conversion loses no membership.
+  bool KeepsOwnLists() const {
+    return !options.providers_to_lists && !options.regionals_to_lists;
+  }
+  uint16_t OwnListOffset() const {
+    return options.lists_move_up ? offset : uint16_t{0};
+  }
+
   // The form the channels' favourite blocks have while the groups are
   // rebuilt: direct for wide regionals, compact otherwise.
   ListPositionForm form() const {

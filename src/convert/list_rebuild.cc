@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "convert/host_fields.h"
-#include "convert/memberships.h"
 #include "document/channel_kinds.h"
 #include "records/fixed_text.h"
+#include "records/list_positions.h"
+#include "records/table_records.h"
 
 namespace tovalu {
 namespace {
@@ -70,24 +70,25 @@ void ListsFromGroups(SettingsRecordView<> settings, const Groupings& groupings,
     JoinGroupLists(settings, g, backup, channel::kRegionalGroup);
     GrowCount(lists, g.regional_names.size(), g.offset);
   }
-  if (!g.options.lists_move_up) return;
+  if (!g.options.lists_move_up && !g.KeepsOwnLists()) return;
   const auto channels = settings.Channels();
   for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
     const Channel c = channels[n];
     const auto block = backup[n].Bytes(channel::kListPositions);
     std::copy(block.begin(), block.end(),
               c.Bytes(channel::kListPositions).begin());
-    RaiseListNumbers(c, g.form(), g.offset);
+    RaiseListNumbers(c, g.form(), g.OwnListOffset());
   }
+  const uint16_t offset = g.OwnListOffset();
   if (g.wide_regionals) {
-    if (g.regional_names.size() + g.offset > lists.Count()) {
-      GrowCount(lists, g.regional_names.size(), g.offset);
+    if (g.regional_names.size() + offset > lists.Count()) {
+      GrowCount(lists, g.regional_names.size(), offset);
       const auto regionals = settings.Regionals();
       regionals.SetCount(static_cast<uint16_t>(std::min<std::size_t>(
-          g.regional_names.size() + g.offset, regionals.Capacity())));
+          g.regional_names.size() + offset, regionals.Capacity())));
     }
   } else {
-    GrowCount(lists, g.list_source_names.size(), g.offset);
+    GrowCount(lists, g.list_source_names.size(), offset);
   }
 }
 
@@ -182,7 +183,7 @@ void RenumberLists(SettingsRecordView<> settings,
   std::vector<std::vector<Member>> members(lists + 1);
   for (std::size_t n = 1; n <= count; ++n) {
     std::bitset<kFavouriteLists + 1> seen;
-    ForEachMembership(
+    ForEachListPosition(
         channels[n], form,
         [&](uint16_t list, uint16_t position, std::size_t place) {
           if (list < 1 || list > lists || seen.test(list)) return;
@@ -197,8 +198,8 @@ void RenumberLists(SettingsRecordView<> settings,
                        return a.position < b.position;
                      });
     for (std::size_t k = 0; k < in_list.size(); ++k) {
-      SetPositionAt(channels[in_list[k].channel], in_list[k].place,
-                    static_cast<uint16_t>(k + 1));
+      SetListPositionAt(channels[in_list[k].channel], in_list[k].place,
+                        static_cast<uint16_t>(k + 1));
     }
   }
   for (std::size_t n = 1; n <= count; ++n)

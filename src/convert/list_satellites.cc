@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "convert/memberships.h"
 #include "records/fixed_text.h"
+#include "records/list_positions.h"
 
 namespace tovalu {
 namespace {
@@ -24,7 +24,7 @@ std::vector<std::vector<Member>> MembersByList(const ChannelBackup& backup,
   std::vector<std::vector<Member>> members(lists + 1);
   for (std::size_t n = 1; n <= backup_count; ++n) {
     std::vector<bool> seen(lists + 1, false);
-    ForEachMembership(
+    ForEachListPosition(
         backup[n], form, [&](uint16_t list, uint16_t position, std::size_t) {
           if (list < 1 || list > lists || seen[list]) return;
           seen[list] = true;
@@ -46,8 +46,9 @@ void DuplicateListsOntoSatellites(SettingsRecordView<> settings,
                                   const ConversionSettings& conversion,
                                   const Groupings& groupings,
                                   const SatelliteRebase& rebase,
-                                  ChannelBackup& backup,
-                                  std::size_t backup_count) {
+                                  const ChannelBackup& backup,
+                                  std::size_t backup_count,
+                                  BackupNumbers& numbers) {
   const auto satellites = settings.Satellites();
   const auto channels = settings.Channels();
   const auto transponders = settings.Transponders();
@@ -93,11 +94,12 @@ void DuplicateListsOntoSatellites(SettingsRecordView<> settings,
         source.Set(channel::kDuplicateSource, 1);
         ClearListPositions(duplicate);
         duplicate.Set(channel::kDuplicateSource, 0);
-        backup[duplicate_number].CopyFrom(backup[member.channel]);
-        ClearListPositions(backup[duplicate_number]);
+        numbers.resize(duplicate_number + 1);
+        numbers[duplicate_number] = numbers[member.channel];
 
+        // A stale slot past the count holds no link to follow.
         const uint16_t t = source.Get(channel::kTransponderIndex);
-        if (!transponders.Contains(t)) continue;
+        if (!transponders.Holds(t)) continue;
         if (const uint16_t linked_copy =
                 transponders[t].Get(transponder::kFrequencyFraction);
             linked_copy != 0) {

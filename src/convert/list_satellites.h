@@ -16,14 +16,15 @@ namespace tovalu {
 // Runs over lists 1 to min(free-slot count, group count), in the order of
 // the members' backup positions. Appends no channel beyond 20000 and no
 // transponder beyond 10000. `backup_count` is the number of channels backed
-// up; each duplicate gets its source's backup without memberships, so that
-// the later steps read it as they read its source.
+// up; each duplicate takes its source's backup number, so that the later
+// steps (its provider among them) read it as they read its source.
 void DuplicateListsOntoSatellites(SettingsRecordView<> settings,
                                   const ConversionSettings& conversion,
                                   const Groupings& groupings,
                                   const SatelliteRebase& rebase,
-                                  ChannelBackup& backup,
-                                  std::size_t backup_count);
+                                  const ChannelBackup& backup,
+                                  std::size_t backup_count,
+                                  BackupNumbers& numbers);
 
 }  // namespace tovalu
 

@@ -36,15 +36,19 @@ void StoreProviders(SettingsRecordView<> settings,
 
 void ProvidersFromGroups(SettingsRecordView<> settings,
                          const Groupings& groupings,
-                         const ChannelBackup& backup) {
+                         const ChannelBackup& backup,
+                         const BackupNumbers& numbers) {
   const Groupings& g = groupings;
   const auto channels = settings.Channels();
+  const std::size_t count = std::min(ClassicCount(settings),
+                                     numbers.empty() ? 0 : numbers.size() - 1);
+  const auto backed_up = [&](std::size_t n) { return backup[numbers[n]]; };
   if (g.options.lists_to_providers) {
     StoreProviders(settings, g.list_source_names,
                    static_cast<int64_t>(g.f0) + 1,
                    std::min(g.list_source_names.size() + 1, g.f0));
-    for (std::size_t n = 1; n <= ClassicCount(settings); ++n) {
-      const uint16_t list = FirstListOf(backup[n], g.form());
+    for (std::size_t n = 1; n <= count; ++n) {
+      const uint16_t list = FirstListOf(backed_up(n), g.form());
       if (list > 0) {
         channels[n].Set(channel::kProviderIndex,
                         static_cast<uint16_t>(list + 1));  // list ids < 100
@@ -54,10 +58,10 @@ void ProvidersFromGroups(SettingsRecordView<> settings,
   if (g.options.regionals_to_providers) {
     StoreProviders(settings, g.regional_names, static_cast<int64_t>(g.r0) + 1,
                    std::min(g.r0, g.regional_names.size() + 1));
-    for (std::size_t n = 1; n <= ClassicCount(settings); ++n) {
+    for (std::size_t n = 1; n <= count; ++n) {
       // A group of 65535 wraps to provider 0, as the receiver's own word does.
       channels[n].SetLowBits(channel::kProviderIndex,
-                             backup[n].Get(channel::kRegionalGroup) + 1);
+                             backed_up(n).Get(channel::kRegionalGroup) + 1);
     }
   }
 }

@@ -16,10 +16,11 @@ inline constexpr std::string_view kDefaultProvider = "Default";
 
 // Favourite lists and then regionals become providers as the options ask;
 // channels 1 to min(ChannelCount, 8000) take the provider of their first list
-// or of their regional group (the backup's).
+// or of their regional group, as their backup (found by `numbers`) has them.
 void ProvidersFromGroups(SettingsRecordView<> settings,
                          const Groupings& groupings,
-                         const ChannelBackup& backup);
+                         const ChannelBackup& backup,
+                         const BackupNumbers& numbers);
 
 // Cuts ProviderCount to the settings' bound and to the provider table.
 void BoundProviders(SettingsRecordView<> settings,

@@ -1,6 +1,6 @@
 #include "convert/record_passes.h"
 
-#include "convert/host_fields.h"
+#include "records/plain_fields.h"
 
 namespace tovalu {
 namespace {
@@ -26,8 +26,10 @@ void TakeSystemsFromTransponders(SettingsRecordView<> settings) {
   const auto transponders = settings.Transponders();
   for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
     const Channel c = channels[n];
+    // 0, and a number past the count, is no transponder: the channel (an
+    // internet link among them) keeps its own system.
     const uint16_t t = c.Get(channel::kTransponderIndex);
-    if (!transponders.Contains(t)) continue;
+    if (!transponders.Holds(t)) continue;
     const ConstTransponder tr = transponders[t];
     c.Set(channel::kDeliverySystem, tr.Get(transponder::kDeliverySystem));
     c.Set(channel::kSystemExtra, tr.Get(transponder::kSystemExtra));

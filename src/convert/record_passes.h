@@ -8,8 +8,8 @@
 namespace tovalu {
 
 // Channels 1 to min(ChannelCount, 20000) take DeliverySystem and SystemExtra
-// of their transponder; a channel whose TransponderIndex lies outside the
-// table keeps its own.
+// of their transponder; a channel whose TransponderIndex is 0 or past the
+// TransponderCount has none and keeps its own.
 void TakeSystemsFromTransponders(SettingsRecordView<> settings);
 
 // Byte117 = 1 on channels whose Byte118 is nonzero.

@@ -5,9 +5,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "convert/conversion_texts.h"
 #include "convert/target_sets.h"
 #include "document/document_set.h"
 #include "document/satellite_store.h"
+#include "document/value_codes.h"
 #include "editorinfo/working_folders.h"
 #include "platform/platform.h"
 #include "records/delivery_systems.h"
@@ -23,6 +25,9 @@ namespace sr = settings_record;
 // The delivery-system records of codes 0 to 10.
 constexpr std::size_t kDeliverySystemSlots = 11;
 
+// The kinds of the entries the load makes for terrestrial and cable channels.
+bool IsTerrestrialOrCable(uint8_t kind) { return kind == 1 || kind == 2; }
+
 uint32_t KindPositionKey(uint8_t kind, uint32_t position) {
   return (uint32_t{kind} << 16) | position;
 }
@@ -34,6 +39,45 @@ void CopySatellites(ConstHostContextView host, SettingsRecordView<> settings,
   std::memcpy(settings.data() + sr::SatelliteTable::EntryOffset(first),
               host.data() + hc::SatelliteTable::EntryOffset(first),
               count * SatelliteRecord::kSize);
+}
+
+// Marker channels keep their transponder through the rebuild, which does not
+// touch them: one that the cut to the host's count left behind is appended
+// again, so that the number the marker holds names what it named.
+void KeepMarkerTransponders(SettingsRecordView<> settings,
+                            std::size_t cut_from) {
+  const auto transponders = settings.Transponders();
+  const std::size_t kept = transponders.ClampedCount();
+  if (cut_from <= kept) return;
+  std::unordered_map<uint16_t, uint16_t> renumbered;
+  std::vector<uint8_t> appended;
+  const auto channels = settings.Channels();
+  for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
+    const Channel c = channels[n];
+    if (c.Get(channel::kServiceType) < kTvMarkerType) continue;
+    const uint16_t t = c.Get(channel::kTransponderIndex);
+    if (t <= kept) continue;
+    if (t > cut_from) {
+      c.Set(channel::kTransponderIndex, 0);  // it named nothing
+      continue;
+    }
+    auto [at, added] = renumbered.try_emplace(t, 0);
+    if (added) {
+      const std::size_t number =
+          kept + appended.size() / TransponderRecord::kSize + 1;
+      if (number <= kMaxTransponders) {
+        at->second = static_cast<uint16_t>(number);
+        const ConstTransponder source = transponders[t];
+        appended.insert(appended.end(), source.data(),
+                        source.data() + TransponderRecord::kSize);
+      }
+    }
+    c.Set(channel::kTransponderIndex, at->second);
+  }
+  if (appended.empty()) return;
+  std::memcpy(transponders[kept + 1].data(), appended.data(), appended.size());
+  transponders.SetCount(
+      static_cast<uint16_t>(kept + appended.size() / TransponderRecord::kSize));
 }
 
 }  // namespace
@@ -70,11 +114,28 @@ void RebaseSatellites(HostContextView<> host, SettingsRecordView<> settings,
         satellite.Get(satellite::kSatelliteKind)};
   }
 
+  // The load gives an open's last channel a terrestrial or cable entry; the
+  // foreign set's last channel is no such channel, so what the load adds or
+  // moves is put back.
+  const uint16_t satellites_before = host_satellites.Count();
+  const auto channels = settings.Channels();
+  const std::size_t last = channels.ClampedCount();
+  const uint16_t last_satellite =
+      last > 0 ? channels[last].Get(channel::kSatelliteIndex) : 0;
   try {
     load(host);
   } catch (...) {
     // A failed load leaves the host's list; the matching works on that.
   }
+  for (uint16_t count = host_satellites.Count();
+       count > satellites_before && host_satellites.Contains(count) &&
+       IsTerrestrialOrCable(
+           host_satellites[count].Get(satellite::kSatelliteKind));
+       --count) {
+    host_satellites.SetCount(count - 1);
+  }
+  if (last > 0 && last == channels.ClampedCount())
+    channels[last].Set(channel::kSatelliteIndex, last_satellite);
   rebase.map.fill(0);
   snapshot();
 
@@ -90,11 +151,13 @@ void RebaseSatellites(HostContextView<> host, SettingsRecordView<> settings,
   CopySatellites(host, settings, 1, satellite_count);
   settings.Satellites().SetCount(static_cast<uint16_t>(satellite_count));
   // A count the host table cannot hold is cut to it.
+  const std::size_t cut_from = settings.Transponders().ClampedCount();
   const std::size_t transponder_count = host_transponders.ClampedCount();
   settings.Transponders().SetCount(static_cast<uint16_t>(transponder_count));
   std::memcpy(settings.data() + sr::TransponderTable::EntryOffset(1),
               host.data() + hc::TransponderTable::EntryOffset(1),
               transponder_count * TransponderRecord::kSize);
+  if (!rebase.transponders_loaded) KeepMarkerTransponders(settings, cut_from);
 
   MatchSatellites(settings, old_count, rebase);
 }
@@ -116,6 +179,14 @@ void MatchSatellites(ConstSettingsRecordView settings, std::size_t old_count,
   const std::size_t matched = std::min(old_count, kMappedSatellites);
   for (std::size_t i = 1; i <= matched; ++i) {
     const OldSatellite old = rebase.old_satellites[i];
+    // A satellite at the very position wins over its neighbours, so that
+    // satellites closer than the tolerance keep apart.
+    if (const auto exact =
+            last_at.find(KindPositionKey(old.kind, old.position));
+        exact != last_at.end()) {
+      rebase.map[i] = exact->second;
+      continue;
+    }
     uint16_t best = 0;
     for (int d = -(kPositionTolerance - 1); d < kPositionTolerance; ++d) {
       const int position = old.position + d;
@@ -186,6 +257,8 @@ void RepointToNewSatellites(SettingsRecordView<> settings,
   for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
     const Channel c = channels[n];
     if (c.Get(channel::kServiceType) >= kTvMarkerType) continue;
+    // An internet link is on no satellite and stays so.
+    if (c.Get(channel::kDeliverySystem) == kInternetLinkSystem) continue;
     uint16_t satellite = c.Get(channel::kSatelliteIndex);
     if (satellite >= 1 && satellite <= kMappedSatellites)
       satellite = rebase.map[satellite];
@@ -196,6 +269,8 @@ void RepointToNewSatellites(SettingsRecordView<> settings,
 
   const auto transponders = settings.Transponders();
   const std::size_t count = transponders.ClampedCount();
+  // Old number -> new number; 0 for a dropped transponder.
+  std::vector<uint16_t> renumbered(count + 1, 0);
   std::size_t kept = 0;
   for (std::size_t t = 1; t <= count; ++t) {
     const uint16_t old = transponders[t].Get(transponder::kSatelliteIndex);
@@ -203,8 +278,16 @@ void RepointToNewSatellites(SettingsRecordView<> settings,
     const Transponder target = transponders[++kept];
     if (kept != t) target.CopyFrom(transponders[t]);
     target.Set(transponder::kSatelliteIndex, rebase.map[old]);
+    renumbered[t] = static_cast<uint16_t>(kept);
   }
   transponders.SetCount(static_cast<uint16_t>(kept));
+  // The rebuild re-points the other channels; the marker channels it leaves
+  // alone keep what their transponder meant.
+  for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
+    const Channel c = channels[n];
+    const uint16_t t = c.Get(channel::kTransponderIndex);
+    if (t >= 1 && t <= count) c.Set(channel::kTransponderIndex, renumbered[t]);
+  }
 }
 
 }  // namespace tovalu

@@ -24,10 +24,6 @@ struct WorkingFolders;
 // Positions closer than this (unsigned 16-bit difference) are one satellite.
 inline constexpr int kPositionTolerance = 5;
 
-inline constexpr std::string_view kMissingSatellitesText =
-    "Not all satellites could be found. The remaining channels are put to "
-    "satellite ";
-
 // Copies the stored satellite set to the snapshot TempFolder + "TovaluSTC" +
 // `temp_file_number` + ".tmp", overwriting it; a failed copy is ignored.
 void SnapshotStoredSet(Platform& platform, const WorkingFolders& folders,
@@ -35,7 +31,8 @@ void SnapshotStoredSet(Platform& platform, const WorkingFolders& folders,
 
 // The first half. `old_count` is the settings record's SatelliteCount before
 // the conversion (S0); `load` runs the satellite load on the host context (an
-// exception from it is ignored); `snapshot` takes the stored-set snapshot.
+// exception from it is ignored, and a satellite it adds or a channel it moves
+// is put back); `snapshot` takes the stored-set snapshot.
 // Takes the new satellite list, the delivery-system records and the
 // transponders from the host into `settings` and fills `rebase`'s map.
 void RebaseSatellites(HostContextView<> host, SettingsRecordView<> settings,
@@ -45,8 +42,9 @@ void RebaseSatellites(HostContextView<> host, SettingsRecordView<> settings,
                       SatelliteRebase& rebase);
 
 // Fills the map: old satellite i (1 to min(old_count, 1000)) goes to the last
-// new satellite j (1 to min(SatelliteCount, 1500)) of its kind whose position
-// differs by less than 5.
+// new satellite j (1 to min(SatelliteCount, 1500)) of its kind at its very
+// position, and without one to the last of its kind whose position differs
+// by less than 5.
 void MatchSatellites(ConstSettingsRecordView settings, std::size_t old_count,
                      SatelliteRebase& rebase);
 

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "convert/conversion_texts.h"
 #include "convert/foreign_set_test_support.h"
 #include "editorinfo/working_folders.h"
 #include "gtest/gtest.h"
 #include "platform/fake/fake_platform.h"
+#include "records/record_copy.h"
 
 namespace tovalu {
 namespace {
@@ -94,6 +96,80 @@ TEST_F(RebaseTest, PositionTable) {
   }
 }
 
+// Satellites closer than the tolerance keep apart: the one at the very
+// position wins; without it the last neighbour does.
+TEST_F(RebaseTest, ExactPositionWinsOverANeighbour) {
+  struct Case {
+    std::vector<int16_t> new_positions;
+    int16_t old_position;
+    uint16_t expected;
+  } const cases[] = {
+      {{-8, -10}, -8, 1},  // 0.8W and 1.0W both in the set
+      {{-8, -10}, -10, 2},
+      {{192, 193}, 192, 1},  // the later neighbour loses to the exact one
+      {{193, 192, 191}, 192, 2},
+      {{193, 191}, 192, 2},  // no exact one: the last neighbour
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.old_position));
+    SatelliteRebase rebase;
+    ForeignSet set;
+    for (const int16_t position : c.new_positions)
+      set.AddSatellite("New", position);
+    rebase.old_satellites[1] = {static_cast<uint16_t>(c.old_position), 0};
+    MatchSatellites(set.settings(), 1, rebase);
+    EXPECT_EQ(rebase.map[1], c.expected);
+  }
+}
+
+// The load gives an open's last channel a terrestrial or cable entry; in the
+// conversion that entry is not made and the foreign channel stays where it is.
+TEST_F(RebaseTest, TheLoadAddsNoEntryAndMovesNoChannel) {
+  for (const uint8_t kind : {uint8_t{1}, uint8_t{2}}) {
+    SCOPED_TRACE(kind);
+    ForeignSet set;
+    set.AddSatellite("Hot Bird 13.0E", 130);
+    set.AddChannel("Rai 1", 1, 0);
+    set.Publish();
+    SatelliteRebase rebase;
+    RebaseSatellites(
+        set.host(), set.settings(), 1,
+        [&](HostContextView<> host) {
+          // What the load does with a config line of the stored set.
+          const auto settings = set.settings();
+          settings.Satellites().SetCount(2);
+          settings.Satellites()[2].Set(satellite::kSatelliteKind, kind);
+          settings.Channels()[1].Set(channel::kSatelliteIndex, 2);
+          CopySettingsToHost(host, settings);
+        },
+        [] {}, rebase);
+    EXPECT_EQ(set.settings().Satellites().Count(), 1);
+    EXPECT_EQ(set.channel(1).Get(channel::kSatelliteIndex), 1);
+    EXPECT_EQ(rebase.map[1], 1);
+  }
+}
+
+// Marker channels keep what their transponder meant: one past the host's
+// 3000 transponders is appended again, numbers past the table become 0.
+TEST_F(RebaseTest, MarkerChannelsKeepTheirTransponderThroughTheCut) {
+  ForeignSet set;
+  set.AddSatellite("Astra", 192);
+  for (int t = 1; t <= 3002; ++t) set.AddTransponder(1, 10000 + t, 27500);
+  const uint16_t beyond = set.AddChannel("Marker", 1, 3002, 254);
+  const uint16_t within = set.AddChannel("Marker in", 1, 7, 255);
+  const uint16_t stale = set.AddChannel("Marker stale", 1, 0, 254);
+  set.channel(stale).Set(channel::kTransponderIndex, 4000);
+  set.Publish();  // the host holds 3000 transponders
+  SatelliteRebase rebase;
+  RebaseSatellites(
+      set.host(), set.settings(), 1, [](HostContextView<>) {}, [] {}, rebase);
+  ASSERT_EQ(set.settings().Transponders().Count(), 3001);
+  EXPECT_EQ(set.channel(beyond).Get(channel::kTransponderIndex), 3001);
+  EXPECT_EQ(set.transponder(3001).Get(transponder::kFrequency), 13002);
+  EXPECT_EQ(set.channel(within).Get(channel::kTransponderIndex), 7);
+  EXPECT_EQ(set.channel(stale).Get(channel::kTransponderIndex), 0);
+}
+
 TEST_F(RebaseTest, KeepsTheHostTransponderCountUnlessTheLoadReplacedIt) {
   set_.AddTransponder(1, 11000, 27500);
   set_.AddTransponder(1, 11500, 27500);
@@ -177,6 +253,24 @@ TEST(Repoint, ChannelsToTheirNewSatelliteOrTheLast) {
   RepointToNewSatellites(set.settings(), rebase);
   EXPECT_EQ(set.transponder(2).Get(transponder::kSatelliteIndex), 3);
   EXPECT_EQ(set.settings().Transponders().Count(), 2);
+}
+
+// Dropping the transponders of unmatched satellites re-points the channels
+// by the same old-to-new numbers, marker channels among them.
+TEST(Repoint, MarkerChannelsFollowTheirTransponder) {
+  ForeignSet set;
+  for (int i = 0; i < 2; ++i) set.AddSatellite("New", 10 * i);
+  SatelliteRebase rebase;
+  rebase.map[1] = 1;
+  rebase.map[2] = 0;
+  set.AddTransponder(2, 11000, 27500);  // dropped
+  set.AddTransponder(1, 11100, 27500);  // becomes 1
+  set.AddChannel("Marker", 1, 2, 254);
+  set.AddChannel("Marker lost", 2, 1, 255);
+  RepointToNewSatellites(set.settings(), rebase);
+  ASSERT_EQ(set.settings().Transponders().Count(), 1);
+  EXPECT_EQ(set.channel(1).Get(channel::kTransponderIndex), 1);
+  EXPECT_EQ(set.channel(2).Get(channel::kTransponderIndex), 0);
 }
 
 TEST(SnapshotStoredSet, CopiesTheStoredSetAndIgnoresFailures) {

@@ -10,6 +10,7 @@
 #include "convert/conversion_work.h"
 #include "convert/delivery_mapping.h"
 #include "convert/target_sets.h"
+#include "document/value_codes.h"
 #include "records/delivery_systems.h"
 #include "records/fixed_text.h"
 
@@ -176,7 +177,7 @@ int32_t GenreBound(ConstSettingsRecordView settings,
   return std::max(bound, 1);
 }
 
-// Step 2 of the rebuild: the channel as the target keeps it.
+// The channel as the target keeps it, before it looks for its transponder.
 void CleanChannel(SettingsRecordView<> settings, std::size_t n,
                   const ConversionSettings& conversion, int32_t genre_bound) {
   const auto channels = settings.Channels();
@@ -260,11 +261,13 @@ void StoreCandidate(Transponder tr, const Candidate& c) {
 
 }  // namespace
 
-bool RebuildTransponders(SettingsRecordView<> settings,
-                         const ConversionSettings& conversion,
-                         int32_t tolerance) {
-  const bool made_psk8 =
+RebuildOutcome RebuildTransponders(SettingsRecordView<> settings,
+                                   const ConversionSettings& conversion,
+                                   int32_t tolerance) {
+  RebuildOutcome outcome;
+  outcome.labelled_psk8 =
       RelabelDeliverySystems(settings, conversion.sets.delivery_systems);
+  std::size_t& unplaced = outcome.channels_without_transponder;
 
   std::array<uint32_t, kDeliverySystemRecords> flags{};
   const auto satellites = settings.Satellites();
@@ -287,18 +290,30 @@ bool RebuildTransponders(SettingsRecordView<> settings,
     if (satellites.Contains(candidate.satellite))
       satellites[candidate.satellite].Set(satellite::kByte143, 1);
 
+    // An internet link is tuned by its URL: it has no transponder to find.
+    if (candidate.system == kInternetLinkSystem) {
+      c.Set(channel::kTransponderIndex, 0);
+      continue;
+    }
     if (const std::size_t match = search.FindFirst(candidate); match != 0) {
       c.Set(channel::kTransponderIndex, static_cast<uint16_t>(match));
       continue;
     }
     const std::size_t next = std::size_t{transponders.Count()} + 1;
-    if (next > kMaxTransponders) continue;
+    if (next > kMaxTransponders) {
+      // A full table: the channel keeps a transponder only when its old one
+      // is still an entry; a stale number would name another one later.
+      if (!transponders.Holds(c.Get(channel::kTransponderIndex)))
+        c.Set(channel::kTransponderIndex, 0);
+      ++unplaced;
+      continue;
+    }
     StoreCandidate(transponders[next], candidate);
     transponders.SetCount(static_cast<uint16_t>(next));
     search.Add(next);
     c.Set(channel::kTransponderIndex, static_cast<uint16_t>(next));
   }
-  return made_psk8;
+  return outcome;
 }
 
 }  // namespace tovalu

@@ -4,6 +4,7 @@
 #ifndef TOVALU_CONVERT_TRANSPONDER_REBUILD_H_
 #define TOVALU_CONVERT_TRANSPONDER_REBUILD_H_
 
+#include <cstddef>
 #include <cstdint>
 
 #include "convert/conversion_settings.h"
@@ -17,17 +18,23 @@ inline constexpr uint16_t kRebuiltMark = 8;
 // times the tolerance factor.
 inline constexpr int64_t kToleranceSteps = 5;
 
-// Relabels the delivery systems outside set B, rebuilds the transponders of
-// channels 1 to min(ChannelCount, 20000) and returns true when DVB-S2
-// transponders were labelled 8PSK (the caller shows kPsk8Note). A transponder
-// matches a channel when satellite, polarisation and delivery system are
-// equal, frequency and symbol rate lie within 5 x `tolerance`, the modulation
-// is equal or 0 on the transponder, and the switches' further fields agree;
-// the first match in table order wins. At 10000 transponders a channel
-// without a match keeps its reference.
-bool RebuildTransponders(SettingsRecordView<> settings,
-                         const ConversionSettings& conversion,
-                         int32_t tolerance);
+struct RebuildOutcome {
+  bool labelled_psk8 = false;  // the caller shows kPsk8Note
+  // Channels that found no transponder and met a full table.
+  std::size_t channels_without_transponder = 0;
+};
+
+// Relabels the delivery systems outside set B and rebuilds the transponders
+// of channels 1 to min(ChannelCount, 20000). A transponder matches a channel
+// when satellite, polarisation and delivery system are equal, frequency and
+// symbol rate lie within 5 x `tolerance`, the modulation is equal or 0 on the
+// transponder, and the switches' further fields agree; the first match in
+// table order wins. Internet links get no transponder (TransponderIndex 0).
+// At 10000 transponders a channel without a match keeps its reference when
+// that is still an entry of the table, else it gets 0.
+RebuildOutcome RebuildTransponders(SettingsRecordView<> settings,
+                                   const ConversionSettings& conversion,
+                                   int32_t tolerance);
 
 }  // namespace tovalu
 

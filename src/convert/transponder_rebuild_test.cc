@@ -32,7 +32,8 @@ class RebuildTest : public ::testing::Test {
     return set_.channel(n).Get(channel::kTransponderIndex);
   }
   bool Rebuild(int32_t tolerance) {
-    return RebuildTransponders(set_.settings(), conversion_, tolerance);
+    return RebuildTransponders(set_.settings(), conversion_, tolerance)
+        .labelled_psk8;
   }
 
   ForeignSet set_;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/fake_host.h"
 #include "document/test_settings.h"
 #include "records/fixed_text.h"
 #include "support/errors.h"
@@ -10,7 +9,6 @@
 namespace tovalu {
 namespace {
 
-using testing_support::FakeHost;
 using testing_support::TestSettings;
 
 std::string ListName(ConstFavouriteList list) {

@@ -42,6 +42,10 @@ OpenResult SetOpening::Read(const SetToOpen& set) {
   // the helper has not reached, and then writes the work copy under a fresh
   // name while this thread builds the transponders.
   matches_.emplace(set_.lines(), scratch_.line_matches);
+  // A fresh work copy each open, no spare kept between opens: reusing the
+  // previous copy's blocks saved about 20 ms of real time at 20,000 channels
+  // in bench/open_benchmark, but left a file beyond the open under a name
+  // that two processes shared.
   work_copy_.emplace(platform_, set.work_copy_path);
   helper_.emplace(platform_, [this] {
     matches_->MatchAhead();

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/fake/fake_platform.h"
-#include "support/errors.h"
+#include "platform/io_error.h"
 
 namespace tovalu {
 namespace {

@@ -27,9 +27,9 @@ void Plugin::EditorInformation(uint8_t* info) {
   // The program-folder file list (DiagnosticList) is built when a transfer
   // log needs it: its clock measurement blocks for half a second.
   std::vector<std::string> scratch_lines;  // before BaseVersion: no line list
-  FillEditorInformation(info, *model_, list_limits_,
-                        editor_information_copy_.data(),
-                        module_objects_ ? module_objects_->lines : scratch_lines);
+  FillEditorInformation(
+      info, *model_, list_limits_, editor_information_copy_.data(),
+      module_objects_ ? module_objects_->lines : scratch_lines);
   editor_information_copy_.Assign(info);
 }
 

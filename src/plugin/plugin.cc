@@ -27,5 +27,4 @@ int32_t Plugin::BaseVersion() {
   return kInterfaceVersion;
 }
 
-
 }  // namespace tovalu

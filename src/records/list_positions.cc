@@ -127,4 +127,75 @@ void ClearListPositions(Channel channel) {
   std::memset(bytes.data(), 0, bytes.size());
 }
 
+void ForEachListPosition(
+    ConstChannel channel, ListPositionForm form,
+    const std::function<void(uint16_t, uint16_t, std::size_t)>& visit) {
+  if (form == ListPositionForm::kDirect) {
+    for (uint16_t list = 1; list <= kHighestFavouriteList; ++list) {
+      if (const uint16_t position = Word(channel, list); position != 0)
+        visit(list, position, list);
+    }
+    return;
+  }
+  const std::size_t count = PairCount(channel);
+  for (std::size_t k = 0; k < count; ++k) {
+    const Pair pair = PairAt(channel, k);
+    visit(pair.list, pair.position, kFirstPairWord + 2 * k + 1);
+  }
+}
+
+void SetListPositionAt(Channel channel, std::size_t place, uint16_t position) {
+  SetWord(channel, place, position);
+}
+
+void JoinList(Channel channel, ListPositionForm form, uint32_t list,
+              uint16_t position) {
+  if (list > UINT16_MAX) return;  // no list number can name it
+  const auto number = static_cast<uint16_t>(list);
+  if (form == ListPositionForm::kCompact) {
+    AddListPosition(channel, number, position, /*append=*/false);
+  } else {
+    SetDirectListPosition(channel, number, position);
+  }
+}
+
+void LeaveListsAbove(Channel channel, ListPositionForm form, int64_t bound) {
+  if (form == ListPositionForm::kDirect) {
+    for (uint16_t list = 1; list <= kHighestFavouriteList; ++list) {
+      if (Word(channel, list) > bound) SetWord(channel, list, 0);
+    }
+    return;
+  }
+  const std::size_t count = PairCount(channel);
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    const Pair pair = PairAt(channel, k);
+    if (pair.position > bound) continue;
+    SetPair(channel, kept++, pair);
+  }
+  for (std::size_t k = kept; k < count; ++k) SetPair(channel, k, {0, 0});
+  if (kept != count)
+    SetWord(channel, kPairCountWord, static_cast<uint16_t>(kept));
+}
+
+void RaiseListNumbers(Channel channel, ListPositionForm form, uint16_t offset) {
+  if (offset == 0) return;
+  if (form == ListPositionForm::kCompact) {
+    const std::size_t count = PairCount(channel);
+    for (std::size_t k = 0; k < count; ++k) {
+      const Pair pair = PairAt(channel, k);
+      SetPair(channel, k,
+              {static_cast<uint16_t>(pair.list + offset), pair.position});
+    }
+    return;
+  }
+  std::array<uint16_t, kHighestFavouriteList + 1> positions{};
+  for (uint16_t list = 1; list <= kHighestFavouriteList; ++list)
+    positions[list] = Word(channel, list);
+  for (uint16_t list = 1; list <= kHighestFavouriteList; ++list) {
+    SetWord(channel, list,
+            list > offset ? positions[list - offset] : uint16_t{0});
+  }
+}
+
 }  // namespace tovalu

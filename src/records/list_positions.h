@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "records/table_records.h"
 
@@ -51,6 +52,29 @@ bool SetDirectListPosition(Channel channel, uint16_t list, uint16_t position);
 
 // Zeroes all 202 bytes.
 void ClearListPositions(Channel channel);
+
+// Calls `visit(list, position, place)` for each membership in `form`, in
+// stored order; `place` is the word that holds the position (for
+// SetListPositionAt).
+void ForEachListPosition(
+    ConstChannel channel, ListPositionForm form,
+    const std::function<void(uint16_t list, uint16_t position,
+                             std::size_t place)>& visit);
+
+// Stores `position` in the word ForEachListPosition named `place`.
+void SetListPositionAt(Channel channel, std::size_t place, uint16_t position);
+
+// Joins `list` at `position`, or moves there when the channel is a member:
+// AddListPosition in compact form, SetDirectListPosition in direct form.
+void JoinList(Channel channel, ListPositionForm form, uint32_t list,
+              uint16_t position);
+
+// Leaves every list in which the channel's position is above `bound`.
+void LeaveListsAbove(Channel channel, ListPositionForm form, int64_t bound);
+
+// Moves every membership to the list `offset` higher; in direct form lists
+// that would pass 100 are left.
+void RaiseListNumbers(Channel channel, ListPositionForm form, uint16_t offset);
 
 }  // namespace tovalu
 

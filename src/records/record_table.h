@@ -76,6 +76,11 @@ class Table {
   [[nodiscard]] static constexpr std::size_t Capacity() {
     return Layout::kCapacity;
   }
+  // True when `n` is one of the entries 1 to ClampedCount(): an entry that
+  // means something now, not a slot that a count left behind.
+  [[nodiscard]] bool Holds(std::int64_t n) const {
+    return n >= 1 && n <= static_cast<std::int64_t>(ClampedCount());
+  }
   // True when `n` names a slot of the table (slot 0 included where there is
   // one).
   [[nodiscard]] static constexpr bool Contains(std::int64_t n) {

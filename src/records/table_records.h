@@ -84,6 +84,8 @@ inline constexpr FieldAt<uint16_t, 176> kGenreIndex{};
 inline constexpr FieldAt<uint16_t, 178> kProviderIndex{};
 // 101 words: a flag word, then the position in favourite lists 1 to 100.
 inline constexpr ByteField<ChannelRecord, 180, 202> kListPositions{};
+// The pair count of the compact form (word 1 of ListPositions).
+inline constexpr FieldAt<uint16_t, 182> kListPairCount{};
 // Cleared together with HideUrl and IsWebsite; the host's meaning is unknown.
 inline constexpr FieldAt<uint8_t, 382> kByte382{};
 inline constexpr FieldAt<uint8_t, 383> kByte383{};
@@ -167,6 +169,8 @@ inline constexpr ByteField<ProviderRecord, 0, 50> kName{};
 namespace favourite_list {
 // TV name, byte 0xFF, radio name; a name without 0xFF serves as both.
 inline constexpr ByteField<FavouriteListRecord, 0, 40> kName{};
+// A host value beside the name; the automatic lists set it on list 2.
+inline constexpr Field<FavouriteListRecord, int32_t, 60> kListValue60{};
 inline constexpr Field<FavouriteListRecord, int32_t, 64> kLocked{};
 }  // namespace favourite_list
 

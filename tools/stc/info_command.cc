@@ -16,6 +16,7 @@
 #include "hostrt/host_address.h"
 #include "hostrt/host_string_list.h"
 #include "platform/system_platform.h"
+#include "terminal_text.h"
 
 namespace tovalu::stc {
 namespace {
@@ -26,34 +27,12 @@ using RecordBytes = std::span<const uint8_t>;
 static_assert(host::HostSession::kEditorInformationSize ==
               TEditorInformation::kSize);
 
-struct InfoOptions {
-  bool first_call = false;
-  std::string dump_folder;  // empty: no dump
-};
-
-bool ParseOptions(int count, char** arguments, InfoOptions& options) {
-  for (int i = 0; i < count; ++i) {
-    const std::string_view argument = arguments[i];
-    if (argument == "--first-call") {
-      options.first_call = true;
-    } else if (argument == "--dump" && i + 1 < count) {
-      options.dump_folder = arguments[++i];
-    } else {
-      std::fprintf(stderr,
-                   "stc: info takes [--first-call] [--dump DIR], not '%s'\n",
-                   arguments[i]);
-      return false;
-    }
-  }
-  return true;
-}
-
 std::string Text(RecordBytes record, std::size_t offset) {
   return std::string(StringFieldText(record.data(), offset));
 }
 
 void PrintField(const char* label, const std::string& value) {
-  std::printf("%-18s%s\n", label, value.c_str());
+  std::printf("%-18s%s\n", label, Printable(value).c_str());
 }
 
 // Each entry on its own lines: "#" breaks a line, the last one ends it.
@@ -65,8 +44,9 @@ void PrintVersionHistory(RecordBytes record) {
     while (start < entry.size()) {
       std::size_t end = entry.find('#', start);
       if (end == std::string::npos) end = entry.size();
-      std::printf("  %.*s\n", static_cast<int>(end - start),
-                  entry.data() + start);
+      std::printf("  %s\n",
+                  Printable(std::string_view(entry).substr(start, end - start))
+                      .c_str());
       start = end + 1;
     }
   }
@@ -79,7 +59,7 @@ void PrintCapabilities(RecordBytes record) {
   std::printf("Capabilities:\n");
   for (int32_t i = 0; i < hostrt::HostStringListCount(list); ++i) {
     const std::string_view line = hostrt::HostStringListLine(list, i);
-    std::printf("  %.*s\n", static_cast<int>(line.size()), line.data());
+    std::printf("  %s\n", Printable(line).c_str());
   }
 }
 
@@ -98,7 +78,7 @@ void PrintWorkingFolders() {
   std::printf(
       "Working folders (as the plug-in resolves them for this host):\n");
   for (const auto& [name, folder] : rows) {
-    std::printf("  %-16s%s\n", name, folder->c_str());
+    std::printf("  %-16s%s\n", name, Printable(*folder).c_str());
   }
 }
 
@@ -136,10 +116,7 @@ void PrintRecord(RecordBytes record) {
 
 }  // namespace
 
-bool HandleInfo(host::HostSession& session, int argument_count,
-                char** arguments) {
-  InfoOptions options;
-  if (!ParseOptions(argument_count, arguments, options)) return false;
+bool HandleInfo(host::HostSession& session, const InfoOptions& options) {
   session.PluginName();  // the host's calling order
   session.InterfaceVersion();
   RecordBytes record = session.EditorInformation();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "host/host_session.h"
 #include "host/json_records.h"
 #include "records/settings_layout.h"
+#include "stick_options.h"
 
 namespace tovalu::stc {
 namespace {
@@ -115,11 +117,48 @@ bool DumpForeign(const std::string& path, ConstSettingsRecordView settings) {
   return false;
 }
 
-void Report(host::HostSession& session, const std::string& out) {
+// The links' URLs of the JSON form, read ahead of the hand-over so that the
+// base the records are saved on carries them; false after a message when the
+// form is no records.
+bool ReadUrls(const nlohmann::json& json, const std::string& json_file,
+              std::vector<std::string>& urls) {
+  std::vector<uint8_t> scratch(SettingsRecord::kSize);
+  try {
+    host::RecordsFromJson(json, SettingsRecordView<>(scratch.data()), &urls);
+    return true;
+  } catch (const host::JsonFormError& error) {
+    std::fprintf(stderr, "stc: %s: %s\n", json_file.c_str(), error.what());
+    return false;
+  }
+}
+
+// The counts the saved files hold: the set is opened again.
+bool Report(host::HostSession& session, const std::string& out) {
+  if (!session.OpenFile(out, host::kRunWorkCopy)) {
+    std::fprintf(stderr, "stc: %s was written but does not open again\n",
+                 out.c_str());
+    return false;
+  }
   const ConstSettingsRecordView settings(session.settings_record().data());
   std::printf("saved %s: %u channels, %u transponders, %u satellites\n",
               out.c_str(), settings.Channels().Count(),
               settings.Transponders().Count(), settings.Satellites().Count());
+  return true;
+}
+
+// Without --satellites the conversion runs on the set an earlier run stored,
+// if any: say which.
+void NameStoredSatelliteSet() {
+  const std::string stored = LogFolder() + "TovaluSTC.sat";
+  if (std::filesystem::exists(stored)) {
+    std::fprintf(stderr, "stc: converting with the stored satellite set %s\n",
+                 stored.c_str());
+  } else {
+    std::fprintf(stderr,
+                 "stc: no stored satellite set (%s); the channels keep their "
+                 "satellites\n",
+                 stored.c_str());
+  }
 }
 
 }  // namespace
@@ -134,13 +173,14 @@ bool HandleImport(host::HostSession& session, int argument_count,
     return false;
   }
   const auto json = ReadJson(options.json_file);
-  if (!json) return false;
+  if (!json || !ReadUrls(*json, options.json_file, options.run.urls))
+    return false;
   if (!host::SaveRecordsAsSet(session, options.base, options.run.out,
-                              FillFromJson(*json, options.json_file))) {
+                              FillFromJson(*json, options.json_file),
+                              options.run.urls)) {
     return false;
   }
-  Report(session, options.run.out);
-  return true;
+  return Report(session, options.run.out);
 }
 
 bool HandleConvert(host::HostSession& session, int argument_count,
@@ -154,7 +194,9 @@ bool HandleConvert(host::HostSession& session, int argument_count,
     return false;
   }
   const auto json = ReadJson(options.json_file);
-  if (!json) return false;
+  if (!json || !ReadUrls(*json, options.json_file, options.run.urls))
+    return false;
+  if (options.run.satellites.empty()) NameStoredSatelliteSet();
   const host::RecordFiller from_json = FillFromJson(*json, options.json_file);
   const host::RecordFiller fill = [&](SettingsRecordView<> settings) {
     return from_json(settings) && (options.foreign_dump.empty() ||
@@ -165,8 +207,7 @@ bool HandleConvert(host::HostSession& session, int argument_count,
       host::ConvertForeignRecords(session, options.run, fill, texts);
   for (const std::string& text : texts)
     std::fprintf(stderr, "stc: the conversion says: %s\n", text.c_str());
-  if (converted) Report(session, options.run.out);
-  return converted;
+  return converted && Report(session, options.run.out);
 }
 
 }  // namespace tovalu::stc

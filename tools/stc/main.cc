@@ -1,131 +1,74 @@
 // stc: a command-line host for the TovaluSTC plug-in.
 #include <cstdio>
-#include <cstring>
-#include <exception>
+#include <span>
 #include <string>
+#include <string_view>
 
-#include "host/host_session.h"
-#include "info_command.h"
-#include "json_commands.h"
-#include "log_command.h"
-#include "open_command.h"
-#include "read_command.h"
-#include "save_command.h"
-#include "write_command.h"
+#include "command_line.h"
+#include "commands.h"
 
 namespace {
 
-void Usage(std::FILE* stream) {
-  std::fprintf(stream,
-               "usage: stc [--plugin LIBRARY] COMMAND\n"
-               "commands:\n"
-               "  version        load the plug-in and print its name and "
-               "interface version\n"
-               "  log FILE.logc  print the text of a compressed log file\n"
-               "  info [--first-call] [--dump DIR]\n"
-               "                 print what the host learns from the editor "
-               "information\n"
-               "                 record after a second call (or the first)\n"
-               "  open SET.tvtpp [--channels | --json] [--dump-settings FILE] "
-               "[--dump-host FILE]\n"
-               "                 open a document set as the host does and "
-               "summarise it\n"
-               "                 (--json: print its records in JSON form)\n"
-               "  import FILE.json --out SET.tvtpp [--base BASE.tvtpp]\n"
-               "                 save records given in JSON form as a set\n"
-               "  convert FILE.json --out SET.tvtpp [--options HEX] "
-               "[--tolerance N]\n"
-               "          [--satellites SET.tvtpp] [--dump-foreign FILE]\n"
-               "                 convert another receiver's records given in "
-               "JSON form\n"
-               "  save IN.tvtpp OUT.tvtpp\n"
-               "                 open a document set and save it as the host "
-               "does\n"
-               "  read [--stick DIR]... [--yes] [--channels]\n"
-               "                 read the receiver's backup from a USB stick "
-               "and summarise it\n"
-               "  write SET.tvtpp [--stick DIR]... [--yes] [--firmware]\n"
-               "                 write a set to the root of a USB stick\n"
-               "                 (--stick: a folder as the stick; --yes: "
-               "answer every dialog OK)\n");
-}
+using tovalu::stc::kExitOk;
+using tovalu::stc::kExitUsage;
 
-bool HandleVersion(tovalu::host::HostSession& session) {
-  const std::string name = session.PluginName();
-  const int version = session.InterfaceVersion();
-  std::printf("%s, interface version %d\n", name.c_str(), version);
-  return true;
+bool IsHelp(std::string_view word) { return word == "-h" || word == "--help"; }
+
+int MainUsageError(const std::string& message) {
+  std::fprintf(stderr, "stc: %s\n(stc --help lists the commands)\n",
+               message.c_str());
+  return kExitUsage;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string plugin = TOVALU_DEFAULT_PLUGIN;
-  int arg = 1;
-  if (arg + 1 < argc && std::strcmp(argv[arg], "--plugin") == 0) {
-    plugin = argv[arg + 1];
-    arg += 2;
+  std::span<char*> words(argv + 1, argc > 0 ? argc - 1 : 0);
+  // stc's own options come before the command.
+  while (!words.empty() && std::string_view(words[0]).starts_with("-")) {
+    const std::string_view word = words[0];
+    if (IsHelp(word)) {
+      tovalu::stc::PrintMainHelp(stdout);
+      return kExitOk;
+    }
+    if (word == "--version") return tovalu::stc::PrintVersions(plugin);
+    if (word != "--plugin") {
+      return MainUsageError("unknown option '" + std::string(word) + "'");
+    }
+    if (words.size() < 2) return MainUsageError("--plugin needs a LIBRARY");
+    plugin = words[1];
+    words = words.subspan(2);
   }
-  if (arg >= argc) {
-    Usage(stderr);
-    return 1;
+  if (words.empty()) {
+    tovalu::stc::PrintMainHelp(stderr);
+    return kExitUsage;
   }
-  const std::string command = argv[arg];
-  if (command == "--help" || command == "help") {
-    Usage(stdout);
-    return 0;
+  const std::string_view name = words[0];
+  if (name == "help") {
+    const tovalu::stc::CommandSpec* command =
+        words.size() > 1 ? tovalu::stc::FindCommand(words[1]) : nullptr;
+    if (command != nullptr) {
+      tovalu::stc::PrintHelp(stdout, *command);
+    } else {
+      tovalu::stc::PrintMainHelp(stdout);
+    }
+    return kExitOk;
   }
-  if (command == "log") {
-    if (arg + 2 != argc) {
-      Usage(stderr);
-      return 1;
-    }
-    return tovalu::stc::HandleLog(argv[arg + 1]) ? 0 : 1;
+  const tovalu::stc::CommandSpec* command = tovalu::stc::FindCommand(name);
+  if (command == nullptr) {
+    return MainUsageError("unknown command '" + std::string(name) + "'");
   }
-  try {
-    tovalu::host::HostSession session(plugin);
-    if (command == "version") return HandleVersion(session) ? 0 : 1;
-    if (command == "open") {
-      return tovalu::stc::HandleOpen(session, argc - arg - 1, argv + arg + 1)
-                 ? 0
-                 : 1;
+  const auto rest = words.subspan(1);
+  for (const char* word : rest) {
+    if (std::string_view(word) == "--") break;
+    if (IsHelp(word)) {
+      tovalu::stc::PrintHelp(stdout, *command);
+      return kExitOk;
     }
-    if (command == "read") {
-      return tovalu::stc::HandleRead(session, argc - arg - 1, argv + arg + 1)
-                 ? 0
-                 : 1;
-    }
-    if (command == "write") {
-      return tovalu::stc::HandleWrite(session, argc - arg - 1, argv + arg + 1)
-                 ? 0
-                 : 1;
-    }
-    if (command == "save") {
-      return tovalu::stc::HandleSave(session, argc - arg - 1, argv + arg + 1)
-                 ? 0
-                 : 1;
-    }
-    if (command == "import") {
-      return tovalu::stc::HandleImport(session, argc - arg - 1, argv + arg + 1)
-                 ? 0
-                 : 1;
-    }
-    if (command == "convert") {
-      return tovalu::stc::HandleConvert(session, argc - arg - 1,
-                                        argv + arg + 1)
-                 ? 0
-                 : 1;
-    }
-    if (command == "info") {
-      return tovalu::stc::HandleInfo(session, argc - arg - 1, argv + arg + 1)
-                 ? 0
-                 : 1;
-    }
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "stc: %s\n", error.what());
-    return 1;
   }
-  std::fprintf(stderr, "stc: unknown command '%s'\n", command.c_str());
-  Usage(stderr);
-  return 1;
+  // The whole command line is checked before the plug-in is loaded.
+  const auto arguments = tovalu::stc::ParseArguments(*command, rest);
+  if (!arguments) return kExitUsage;
+  return command->run(plugin, *arguments);
 }

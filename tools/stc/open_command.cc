@@ -1,4 +1,4 @@
-// stc open SET.tvtpp [--channels | --json] [--dump-settings FILE]
+// stc open SET.tvtpp [--channels | --json | --csv] [--dump-settings FILE]
 //          [--dump-host FILE]
 #include "open_command.h"
 
@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "channel_rows.h"
 #include "document/document_reader.h"
 #include "document/document_set.h"
 #include "host/host_session.h"
@@ -17,69 +18,13 @@
 #include "open_summary.h"
 #include "platform/system_platform.h"
 #include "records/settings_layout.h"
+#include "terminal_text.h"
 
 namespace tovalu::stc {
 namespace {
 
 // The work-copy number stc gives its sets.
 constexpr int32_t kWorkCopy = 1;
-
-struct OpenOptions {
-  std::string set;
-  bool channels = false;
-  bool json = false;  // the records' JSON form instead of the summary
-  std::string settings_dump;  // empty: none
-  std::string host_dump;
-};
-
-bool ParseOptions(int count, char** arguments, OpenOptions& options) {
-  for (int i = 0; i < count; ++i) {
-    const std::string_view argument = arguments[i];
-    if (argument == "--channels") {
-      options.channels = true;
-    } else if (argument == "--json") {
-      options.json = true;
-    } else if (argument == "--dump-settings" && i + 1 < count) {
-      options.settings_dump = arguments[++i];
-    } else if (argument == "--dump-host" && i + 1 < count) {
-      options.host_dump = arguments[++i];
-    } else if (!argument.starts_with("--") && options.set.empty()) {
-      options.set = argument;
-    } else {
-      options.set.clear();
-      break;
-    }
-  }
-  if (options.set.empty()) {
-    std::fprintf(stderr,
-                 "stc: open takes SET.tvtpp [--channels | --json] "
-                 "[--dump-settings FILE] [--dump-host FILE]\n");
-    return false;
-  }
-  return true;
-}
-
-// Why the plug-in did not open `path`: the plug-in's reader run on it here,
-// since the export answers only yes or no.
-std::string WhyNotOpened(const std::string& path) {
-  Platform& platform = SystemPlatform();
-  try {
-    if (!platform.PathExists(path)) return "no such file";
-    const DocumentSet set = LoadDocumentFiles(platform, path);
-    if (!set.declared()) return "its first line is no XML declaration";
-    std::vector<uint8_t> scratch(SettingsRecord::kSize);
-    const ReadOutcome outcome = ReadDocumentSet(
-        set.lines(), SettingsRecordView<>(scratch.data()), BackCopyFields{});
-    if (outcome.refused()) {
-      return "it holds " + std::to_string(outcome.walk.item_count) +
-             " channels, more than the " + std::to_string(kMaxChannels) +
-             " the receiver takes";
-    }
-    return "the plug-in refused it";
-  } catch (const std::exception& error) {
-    return error.what();
-  }
-}
 
 // Writes `bytes` to `path` with the 32-bit address fields at `addresses`
 // zeroed: they differ from run to run.
@@ -112,29 +57,49 @@ constexpr std::size_t kSettingsPointerInSettings =
 
 }  // namespace
 
-bool HandleOpen(host::HostSession& session, int argument_count,
-                char** arguments) {
-  OpenOptions options;
-  if (!ParseOptions(argument_count, arguments, options)) return false;
+std::string WhyNotOpened(const std::string& path) {
+  Platform& platform = SystemPlatform();
+  try {
+    if (!platform.PathExists(path)) return "no such file";
+    const DocumentSet set = LoadDocumentFiles(platform, path);
+    if (!set.declared()) return "its first line is no XML declaration";
+    std::vector<uint8_t> scratch(SettingsRecord::kSize);
+    const ReadOutcome outcome = ReadDocumentSet(
+        set.lines(), SettingsRecordView<>(scratch.data()), BackCopyFields{});
+    if (outcome.refused()) {
+      return "it holds " + std::to_string(outcome.walk.item_count) +
+             " channels, more than the " + std::to_string(kMaxChannels) +
+             " the receiver takes";
+    }
+    return "the plug-in refused it";
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+}
+
+bool HandleOpen(host::HostSession& session, const OpenOptions& options) {
   session.InterfaceVersion();  // ExportBaseVersion makes the line list
   session.EditorInformation();
   if (!session.OpenFile(options.set, kWorkCopy)) {
-    std::fprintf(stderr, "stc: %s does not open: %s\n", options.set.c_str(),
-                 WhyNotOpened(options.set).c_str());
+    std::fprintf(stderr, "stc: %s does not open: %s\n",
+                 Printable(options.set).c_str(),
+                 Printable(WhyNotOpened(options.set)).c_str());
     return false;
   }
   const ConstSettingsRecordView settings(session.settings_record().data());
   if (options.json) {
-    std::printf("%s\n", host::RecordsToJson(settings)
-                             .dump(2, ' ', false,
-                                   nlohmann::json::error_handler_t::replace)
-                             .c_str());
+    std::printf("%s\n", host::RecordsToJson(settings, session.UrlLines())
+                            .dump(2, ' ', false,
+                                  nlohmann::json::error_handler_t::replace)
+                            .c_str());
+  } else if (options.csv) {
+    PrintChannelCsv(stdout, ChannelRows(settings, session.UrlLines()));
   } else {
     PrintSummary(stdout, options.set, settings);
-  }
-  if (options.channels && !options.json) {
-    std::printf("\n");
-    PrintChannels(stdout, settings);
+    if (options.channels) {
+      std::printf("\n");
+      PrintChannelTable(stdout, ChannelRows(settings, session.UrlLines()));
+    }
   }
   bool written = true;
   if (!options.settings_dump.empty()) {

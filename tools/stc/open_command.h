@@ -3,20 +3,32 @@
 #ifndef TOVALU_TOOLS_STC_OPEN_COMMAND_H_
 #define TOVALU_TOOLS_STC_OPEN_COMMAND_H_
 
+#include <string>
+
 namespace tovalu::host {
 class HostSession;
 }
 
 namespace tovalu::stc {
 
-// `arguments`: SET.tvtpp [--channels | --json] [--dump-settings FILE]
-// [--dump-host FILE]. Prints the summary (and with --channels the channel
-// table), or with --json the records' JSON form; the dumps
-// are the records' bytes with the UrlList and SettingsPointer addresses
-// zeroed. A set that does not open: one line with the reason on standard
-// error, false.
-bool HandleOpen(host::HostSession& session, int argument_count,
-                char** arguments);
+struct OpenOptions {
+  std::string set;
+  bool channels = false;      // the channel table after the summary
+  bool json = false;          // the records' JSON form instead of the summary
+  bool csv = false;           // the channels as CSV instead of the summary
+  std::string settings_dump;  // empty: none
+  std::string host_dump;
+};
+
+// Opens the set and prints the summary (and with channels the channel
+// table), or the records' JSON form, or the channels as CSV; the dumps are
+// the records' bytes with the UrlList and SettingsPointer addresses zeroed. A
+// set that does not open: one line with the reason on standard error, false.
+bool HandleOpen(host::HostSession& session, const OpenOptions& options);
+
+// Why the plug-in did not open `path`, in a few words: the plug-in's reader
+// run on it here, since the export answers only yes or no.
+std::string WhyNotOpened(const std::string& path);
 
 }  // namespace tovalu::stc
 

@@ -1,5 +1,4 @@
-// What stc open prints of a settings record: a summary of the set and a table
-// of its channels.
+// What stc open prints of a settings record: a summary of the set.
 #ifndef TOVALU_TOOLS_STC_OPEN_SUMMARY_H_
 #define TOVALU_TOOLS_STC_OPEN_SUMMARY_H_
 
@@ -14,10 +13,6 @@ namespace tovalu::stc {
 // and radio names and member counts, providers and regionals.
 void PrintSummary(std::FILE* out, const std::string& set_name,
                   ConstSettingsRecordView settings);
-
-// One line per channel: number, name in UTF-8, kind, satellite, frequency,
-// polarisation, symbol rate, service id and favourite lists.
-void PrintChannels(std::FILE* out, ConstSettingsRecordView settings);
 
 }  // namespace tovalu::stc
 

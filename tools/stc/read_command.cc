@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "channel_rows.h"
 #include "host/host_session.h"
 #include "open_summary.h"
 #include "stick_options.h"
@@ -15,19 +16,8 @@ constexpr int32_t kWorkCopy = 1;
 
 }  // namespace
 
-bool HandleRead(host::HostSession& session, int argument_count,
-                char** arguments) {
-  StickOptions options;
-  if (!ParseStickOptions(argument_count, arguments, options)) return false;
-  bool channels = false;
-  for (const std::string& argument : options.rest) {
-    if (argument != "--channels") {
-      std::fprintf(stderr,
-                   "stc: read takes [--stick DIR]... [--yes] [--channels]\n");
-      return false;
-    }
-    channels = true;
-  }
+bool HandleRead(host::HostSession& session, const StickOptions& options,
+                bool channels) {
   ApplyStickOptions(options);
   session.progress_window().on_status = PrintStatus;
   session.InterfaceVersion();  // ExportBaseVersion makes the logs
@@ -48,7 +38,7 @@ bool HandleRead(host::HostSession& session, int argument_count,
   PrintSummary(stdout, files.empty() ? "(USB stick)" : files.back(), settings);
   if (channels) {
     std::printf("\n");
-    PrintChannels(stdout, settings);
+    PrintChannelTable(stdout, ChannelRows(settings, session.UrlLines()));
   }
   std::fprintf(stderr, "stc: log: %s\n", log.c_str());
   return true;

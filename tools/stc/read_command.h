@@ -7,13 +7,15 @@ namespace tovalu::host {
 class HostSession;
 }
 
+#include "stick_options.h"
+
 namespace tovalu::stc {
 
-// `arguments`: [--stick DIR]... [--yes] [--channels]. Prints the summary of
+// Prints the summary of
 // stc open of the set the workflow opened; false, with the reason on
 // standard error, when none was opened.
-bool HandleRead(host::HostSession& session, int argument_count,
-                char** arguments);
+bool HandleRead(host::HostSession& session, const StickOptions& options,
+                bool channels);
 
 }  // namespace tovalu::stc
 

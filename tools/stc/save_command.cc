@@ -50,14 +50,8 @@ DocumentCounts CountBlocks(std::string_view text) {
 
 }  // namespace
 
-bool HandleSave(host::HostSession& session, int argument_count,
-                char** arguments) {
-  if (argument_count != 2) {
-    std::fprintf(stderr, "stc: save takes IN.tvtpp OUT.tvtpp\n");
-    return false;
-  }
-  const std::string in = arguments[0];
-  const std::string out = arguments[1];
+bool HandleSave(host::HostSession& session, const std::string& in,
+                const std::string& out) {
   session.InterfaceVersion();  // ExportBaseVersion makes the line list
   session.EditorInformation();
   if (!session.OpenFile(in, kWorkCopy)) {

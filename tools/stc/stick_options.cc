@@ -11,24 +11,6 @@
 
 namespace tovalu::stc {
 
-bool ParseStickOptions(int count, char** arguments, StickOptions& options) {
-  for (int i = 0; i < count; ++i) {
-    const std::string_view argument = arguments[i];
-    if (argument == "--stick") {
-      if (i + 1 >= count) {
-        std::fprintf(stderr, "stc: --stick takes a folder\n");
-        return false;
-      }
-      options.sticks.emplace_back(arguments[++i]);
-    } else if (argument == "--yes") {
-      options.yes = true;
-    } else {
-      options.rest.emplace_back(argument);
-    }
-  }
-  return true;
-}
-
 void ApplyStickOptions(const StickOptions& options) {
   if (!options.sticks.empty()) {
     std::string folders;

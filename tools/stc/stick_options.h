@@ -12,12 +12,7 @@ namespace tovalu::stc {
 struct StickOptions {
   std::vector<std::string> sticks;  // --stick DIR, in order
   bool yes = false;                 // --yes
-  std::vector<std::string> rest;    // every other argument
 };
-
-// Takes --stick DIR and --yes out of the arguments; false, with the reason on
-// standard error, when --stick has no folder.
-bool ParseStickOptions(int count, char** arguments, StickOptions& options);
 
 // Hands the options to the plug-in's platform: the named sticks replace the
 // system's removable drives, --yes answers every dialog with OK and its first

@@ -16,28 +16,8 @@ constexpr int32_t kFirmwareWrite = 101;
 
 }  // namespace
 
-bool HandleWrite(host::HostSession& session, int argument_count,
-                 char** arguments) {
-  StickOptions options;
-  if (!ParseStickOptions(argument_count, arguments, options)) return false;
-  std::string set;
-  bool firmware = false;
-  for (const std::string& argument : options.rest) {
-    if (argument == "--firmware") {
-      firmware = true;
-    } else if (!argument.starts_with("--") && set.empty()) {
-      set = argument;
-    } else {
-      set.clear();
-      break;
-    }
-  }
-  if (set.empty()) {
-    std::fprintf(stderr,
-                 "stc: write takes SET.tvtpp [--stick DIR]... [--yes] "
-                 "[--firmware]\n");
-    return false;
-  }
+bool HandleWrite(host::HostSession& session, const std::string& set,
+                 const StickOptions& options, bool firmware) {
   ApplyStickOptions(options);
   session.progress_window().on_status = PrintStatus;
   session.InterfaceVersion();

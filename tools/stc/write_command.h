@@ -7,14 +7,18 @@ namespace tovalu::host {
 class HostSession;
 }
 
+#include <string>
+
+#include "stick_options.h"
+
 namespace tovalu::stc {
 
-// `arguments`: SET.tvtpp [--stick DIR]... [--yes] [--firmware]. Opens SET,
+// Opens SET,
 // runs the write workflow on it and prints each file copied to the stick;
 // false, with the reason on standard error, when SET does not open or
 // nothing was copied.
-bool HandleWrite(host::HostSession& session, int argument_count,
-                 char** arguments);
+bool HandleWrite(host::HostSession& session, const std::string& set,
+                 const StickOptions& options, bool firmware);
 
 }  // namespace tovalu::stc
 

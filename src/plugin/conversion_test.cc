@@ -1,13 +1,16 @@
 // The conversion from the host's foreign records to the result the host
 // reads back: phases, counts, markers and the Plugin's export.
-#include "convert/convert_procedure.h"
-
+#include <functional>
 #include <memory>
+#include <string>
 
-#include "convert/conversion_test_fixture.h"
+#include "convert/conversion_settings.h"
+#include "convert/convert_procedure.h"
 #include "editorinfo/editor_information.h"
 #include "editorinfo/editor_information_layout.h"
+#include "hostrt/host_address.h"
 #include "hostrt/host_string_list.h"
+#include "plugin/conversion_test_fixture.h"
 #include "plugin/plugin.h"
 #include "support/le.h"
 
@@ -26,6 +29,7 @@ TEST_F(ConversionTest, EmptyListStillGetsNamesAndCounts) {
 }
 
 TEST_F(ConversionTest, ConvertsTheFullChannelCountOfARecentHost) {
+  LiftChannelBound();
   set_.AddSatellite("Astra", 192);
   const uint16_t t = set_.AddTransponder(1, 11000, 27500);
   for (int i = 0; i < 12000; ++i) set_.AddChannel("C", 1, t);
@@ -39,6 +43,7 @@ TEST_F(ConversionTest, ConvertsTheFullChannelCountOfARecentHost) {
 }
 
 TEST_F(ConversionTest, AnOldHostGivesOnlyItsOwnChannels) {
+  LiftChannelBound();
   set_.AddSatellite("Astra", 192);
   const uint16_t t = set_.AddTransponder(1, 11000, 27500);
   for (int i = 0; i < 12000; ++i) set_.AddChannel("C", 1, t);
@@ -107,23 +112,16 @@ TEST_F(ConversionTest, DropsFlaggedAndKeptTunedChannels) {
   EXPECT_EQ(set_.ChannelName(1), "A");
 }
 
-TEST_F(ConversionTest, ChannelsOnALostSatelliteGoToTheLastOne) {
+// The stored set keeps the foreign satellites; a channel on none lands on the
+// last one, which is no lost satellite and so no message.
+TEST_F(ConversionTest, ChannelsOnNoSatelliteGoToTheLastOne) {
   AddTwoSatellites();
   set_.AddChannel("On Astra", 1, 1);
-  set_.AddChannel("On Hotbird", 2, 2);
-  fresh_ = {{"Astra 19.2E", 193}, {"Eutelsat 7E", 70}};
+  set_.AddChannel("Nowhere", 0, 2);
   Convert(0);
-  EXPECT_EQ(form_texts_,
-            (std::vector<std::string>{
-                "Not all satellites could be found. The remaining channels "
-                "are put to satellite Eutelsat 7E"}));
+  EXPECT_TRUE(form_texts_.empty());
   EXPECT_EQ(set_.channel(1).Get(channel::kSatelliteIndex), 1);
   EXPECT_EQ(set_.channel(2).Get(channel::kSatelliteIndex), 2);
-  // The transponder of the lost satellite is dropped, the channel's own
-  // tuning makes a new one on its new satellite.
-  ASSERT_EQ(set_.settings().Transponders().Count(), 2);
-  EXPECT_EQ(set_.transponder(2).Get(transponder::kSatelliteIndex), 2);
-  EXPECT_EQ(set_.transponder(2).Get(transponder::kFrequency), 12000);
 }
 
 TEST_F(ConversionTest, RebuildSharesTransponderWithinTolerance) {
@@ -166,18 +164,9 @@ TEST_F(ConversionTest, ClearsWhatTheReceiverDoesNotUse) {
 // Through the plug-in: the markers reach the host's window.
 class PluginConvertTest : public ConversionTest {
  protected:
-  PluginConvertTest() : plugin_(platform_) {
-    plugin_.BaseVersion();
-    record_.resize(TEditorInformation::kSize);
-  }
-  ~PluginConvertTest() override {
-    if (record_[0] != 0 || record_[1] != 0) {
-      hostrt::FreeHostStringList(static_cast<TovaluStringList*>(
-          hostrt::ResolveHostAddress(LoadLe<uint32_t>(
-              record_.data() + editor_information::kCapabilityList.kOffset))));
-    }
-    ClearEditorInformation(record_.data());
-  }
+  // Each test starts the plug-in itself, or leaves it unstarted.
+  void SetUp() override {}
+
   std::vector<std::string> MarkersTo(uint32_t window) {
     std::vector<std::string> texts;
     for (const auto& m : platform_.window_messages) {
@@ -187,13 +176,10 @@ class PluginConvertTest : public ConversionTest {
     }
     return texts;
   }
-
-  Plugin plugin_;
-  std::vector<uint8_t> record_;
 };
 
 TEST_F(PluginConvertTest, SendsTheMarkersInOrderToTheRememberedWindow) {
-  plugin_.EditorInformation(record_.data());
+  StartUp();
   AddTwoSatellites();
   set_.AddChannel("A", 1, 1);
   set_.host().HostInformation().Set(host_information::kHostWindow, 0x1234);
@@ -212,7 +198,7 @@ TEST_F(PluginConvertTest, SendsTheMarkersInOrderToTheRememberedWindow) {
 }
 
 TEST_F(PluginConvertTest, WithoutSettingsRecordOnlyStartAndEnd) {
-  plugin_.EditorInformation(record_.data());
+  StartUp();
   set_.host().HostInformation().Set(host_information::kSettingsPointer, 0);
   set_.host().HostInformation().Set(host_information::kHostWindow, 7);
   set_.host().Channels().SetCount(3);
@@ -231,6 +217,175 @@ TEST_F(PluginConvertTest, RunsTheStartUpItselfWhenTheHostDidNot) {
   EXPECT_EQ(set_.host().Channels().Count(), 4500);
   EXPECT_FALSE(plugin_.editor_information_copy().view().Get(
                    editor_information::kCapabilityList) == 0);
+}
+
+std::vector<int> Members(const CodeSet& set) {
+  std::vector<int> members;
+  for (int v = 0; v < 256; ++v) {
+    if (set.test(v)) members.push_back(v);
+  }
+  return members;
+}
+
+// The sets come from the lines the start-up gives the host.
+TEST(ReadConversionSettings, TakesTheSetsFromTheCapabilityLines) {
+  FakePlatform platform;
+  Plugin plugin(platform);
+  plugin.BaseVersion();
+  std::vector<uint8_t> record(TEditorInformation::kSize);
+  plugin.EditorInformation(record.data());
+
+  const ConversionSettings settings =
+      ReadConversionSettings(plugin.editor_information_copy().data());
+  EXPECT_EQ(Members(settings.sets.service_types),
+            (std::vector<int>{1, 2, 25, 254, 255}));
+  EXPECT_EQ(Members(settings.sets.delivery_systems), (std::vector<int>{0, 9}));
+  EXPECT_FALSE(MapsS2ToS(settings));
+  EXPECT_EQ(settings.channel_bound, 4500);
+  EXPECT_EQ(settings.list_count_bound, 16);
+  EXPECT_EQ(settings.highest_free_slot, 254);
+
+  hostrt::FreeHostStringList(static_cast<TovaluStringList*>(
+      hostrt::ResolveHostAddress(LoadLe<uint32_t>(
+          record.data() + editor_information::kCapabilityList.kOffset))));
+  ClearEditorInformation(record.data());
+}
+
+// A stored set whose channels are terrestrial and cable: the load would give
+// the last foreign channel a "DVB-T" or "DVB-C" entry of its own.
+constexpr char kTerrestrialStoredSet[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+    "<TDocument>\r\n"
+    "  <items>\r\n"
+    "        <config type=\"terrestrial\">\r\n"
+    "        <config type=\"cable\">\r\n"
+    "  </items>\r\n"
+    "</TDocument>\r\n";
+
+TEST_F(ConversionTest, TheStoredSetsLoadMovesNoForeignChannel) {
+  StoreSatelliteSet(kTerrestrialStoredSet);
+  set_.AddSatellite("Hot Bird 13.0E", 130);
+  const uint16_t t = set_.AddTransponder(1, 11766, 27500);
+  set_.AddChannel("Rai 1", 1, t);
+  set_.AddChannel("Rai 2", 1, t);
+  Convert(0);
+  EXPECT_EQ(set_.settings().Satellites().Count(), 1);
+  EXPECT_EQ(ReadFixedText(set_.satellite(1).Bytes(satellite::kName)),
+            "Hot Bird 13.0E");
+  EXPECT_EQ(set_.channel(2).Get(channel::kSatelliteIndex), 1);
+  EXPECT_EQ(set_.host().Satellites().Count(), 1);
+}
+
+// 0.8W and 1.0W lie closer than the tolerance; each keeps its channels.
+TEST_F(ConversionTest, CloseSatellitesKeepTheirChannels) {
+  set_.AddSatellite("Thor 0.8W", -8);
+  set_.AddSatellite("Intelsat 1.0W", -10);
+  set_.AddTransponder(1, 10872, 25000);
+  set_.AddTransponder(2, 11015, 30000);
+  set_.AddChannel("On Thor", 1, 1);
+  set_.AddChannel("On Intelsat", 2, 2);
+  Convert(0);
+  EXPECT_EQ(set_.channel(1).Get(channel::kSatelliteIndex), 1);
+  EXPECT_EQ(set_.channel(2).Get(channel::kSatelliteIndex), 2);
+}
+
+// Internet links have no transponder: they keep their system, URL number,
+// title and lists through every option.
+TEST_F(ConversionTest, InternetLinksKeepTheirSystemUrlAndLists) {
+  for (const int32_t option : {0x0000, 0x0001, 0x0004, 0x0010, 0x0020, 0x0040,
+                               0x0080, 0x0200, 0x0400}) {
+    SCOPED_TRACE(option);
+    set_.settings().Channels().SetCount(0);
+    set_.settings().Satellites().SetCount(0);
+    set_.settings().Transponders().SetCount(0);
+    AddTwoSatellites();
+    set_.AddChannel("Das Erste", 1, 1);
+    const uint16_t link = set_.AddChannel("Web Radio", 0, 0);
+    set_.channel(link).Set(channel::kDeliverySystem, 12);
+    set_.channel(link).Set(channel::kServiceId, 2);
+    Join(link, 1, 1);
+    Convert(option);
+    // Lists to satellites adds a duplicate of the link at the end.
+    ASSERT_GE(set_.settings().Channels().Count(), 2);
+    const std::size_t n = set_.ChannelName(1) == "Web Radio" ? 1 : 2;
+    const ConstChannel c = set_.channel(n);
+    EXPECT_EQ(c.Get(channel::kDeliverySystem), 12);
+    EXPECT_EQ(c.Get(channel::kServiceId), 2);
+    EXPECT_EQ(c.Get(channel::kTransponderIndex), 0);
+    EXPECT_EQ(c.Get(channel::kSatelliteIndex), 0);
+    if (option == 0) {
+      EXPECT_EQ(PositionIn(static_cast<uint16_t>(n), 1), 1);
+    }
+  }
+}
+
+// What the conversion leaves out is told in one message with counts.
+TEST_F(ConversionTest, TellsWhatItLeftOut) {
+  struct Case {
+    const char* what;
+    std::function<void(testing_support::ForeignSet&)> make;
+    std::string line;  // "" : no message
+  } const cases[] = {
+      {"nothing", [](testing_support::ForeignSet&) {}, ""},
+      {"the channel limit",
+       [](testing_support::ForeignSet& set) {
+         for (int i = 0; i < 4501; ++i) set.AddChannel("C", 1, 1);
+       },
+       "- 2 channels above the receiver's limit of 4500 channels"},
+      {"a dropped mark",
+       [](testing_support::ForeignSet& set) {
+         set.channel(set.AddChannel("Gone", 1, 1)).Set(channel::kDropFlags, 2);
+       },
+       "- 1 channel marked to be left out by the settings or the conversion "
+       "options"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform_.messages.clear();
+    set_.settings().Providers().SetCount(0);
+    set_.settings().Channels().SetCount(0);
+    set_.settings().Satellites().SetCount(0);
+    set_.settings().Transponders().SetCount(0);
+    AddTwoSatellites();
+    set_.AddChannel("Kept", 1, 1);
+    c.make(set_);
+    Convert(0);
+    if (c.line.empty()) {
+      EXPECT_TRUE(platform_.messages.empty());
+      continue;
+    }
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(
+        platform_.messages[0],
+        "The conversion left out what the receiver cannot take:\r\n" + c.line);
+  }
+}
+
+// The double-mark pass drops a channel; the providers made from the lists
+// still come from each channel's own lists.
+TEST_F(ConversionTest, ProvidersFollowTheirChannelsPastTheDoubleMarkPass) {
+  AddTwoSatellites();
+  set_.settings().FavouriteLists().SetCount(3);
+  for (uint16_t k = 1; k <= 3; ++k) {
+    StoreFixedText(
+        "List " + std::to_string(k),
+        set_.settings().FavouriteLists()[k].Bytes(favourite_list::kName));
+  }
+  // Two marker channels marked for removal: the first of them goes.
+  const uint16_t a = set_.AddChannel("Marker A", 1, 1, 254);
+  const uint16_t b = set_.AddChannel("Marker B", 1, 1, 254);
+  set_.channel(a).Set(channel::kDeleteMark, 6942);
+  set_.channel(b).Set(channel::kDeleteMark, 6942);
+  const uint16_t in2 = set_.AddChannel("In list 2", 1, 1);
+  const uint16_t in3 = set_.AddChannel("In list 3", 1, 1);
+  Join(a, 1, 1);
+  Join(in2, 2, 1);
+  Join(in3, 3, 1);
+  Convert(0x0220);
+  ASSERT_EQ(set_.settings().Channels().Count(), 3);
+  EXPECT_EQ(set_.ChannelName(2), "In list 2");
+  EXPECT_EQ(set_.channel(2).Get(channel::kProviderIndex), 3);
+  EXPECT_EQ(set_.channel(3).Get(channel::kProviderIndex), 4);
 }
 
 }  // namespace

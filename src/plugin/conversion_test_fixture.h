@@ -1,8 +1,9 @@
-// For the conversion's end-to-end tests: a foreign set in the host's
-// records, the settings of this receiver with the bounds opened, and a
-// conversion run that records its markers and form texts.
-#ifndef TOVALU_CONVERT_CONVERSION_TEST_FIXTURE_H_
-#define TOVALU_CONVERT_CONVERSION_TEST_FIXTURE_H_
+// For the conversion's end-to-end tests: a foreign set in the host's records,
+// a plug-in started as the host starts it (its own editor information and its
+// satellite load), and a conversion run that records its markers and form
+// texts.
+#ifndef TOVALU_PLUGIN_CONVERSION_TEST_FIXTURE_H_
+#define TOVALU_PLUGIN_CONVERSION_TEST_FIXTURE_H_
 
 #include <string>
 #include <string_view>
@@ -11,40 +12,34 @@
 #include "convert/conversion_settings.h"
 #include "convert/convert_procedure.h"
 #include "convert/foreign_set_test_support.h"
-#include "editorinfo/working_folders.h"
+#include "document/satellite_store.h"
 #include "gtest/gtest.h"
 #include "platform/fake/fake_platform.h"
+#include "plugin/plugin.h"
 #include "records/list_positions.h"
+#include "testing/in_process_host.h"
 
 namespace tovalu::testing_support {
 
-struct FreshSatellite {
-  std::string name;
-  int16_t position;
-  uint8_t kind = 0;
-};
-
 class ConversionTest : public ::testing::Test {
  protected:
-  ConversionTest() {
-    const std::string_view lines[] = {"PossibleServiceTypes=1, 2, $19",
-                                      "PossibleDVBTypes=0, 9"};
-    conversion_.sets = ParseTargetSets(lines);
-    conversion_.option_text = "PossibleServiceTypes=1, 2, $19";
-    conversion_.keep_tuned_channels = 1;
-    conversion_.genre_bound = 10;
-    conversion_.keep_byte117 = 1;
-    conversion_.list_count_bound = 16;
-    conversion_.channel_bound = 20000;
-    conversion_.provider_bound = 1000;
-    conversion_.highest_list_position = 65535;
-    conversion_.free_slots_above_count = 1;
-    conversion_.highest_free_slot = 254;
-    conversion_.keep_duplicate_satellites = 1;
-    conversion_.copy_group_names = 1;
-    folders_.AppDataFolder = "/data/";
-    folders_.TempFolder = "/tmp/";
+  ConversionTest()
+      : editor_(platform_, InProcessHost::StartUp::kBaseVersionOnly),
+        plugin_(editor_.plugin()) {}
+
+  void SetUp() override { StartUp(); }
+
+  // ExportEditorInformation as the host calls it; the conversion then runs
+  // on the values the plug-in gave the host.
+  void StartUp() {
+    plugin_.EditorInformation(editor_.editor_information().data());
+    conversion_ =
+        ReadConversionSettings(plugin_.editor_information_copy().data());
   }
+
+  // The plug-in lets 4500 channels through; tests of the larger tables lift
+  // that bound to the settings record's 20000.
+  void LiftChannelBound() { conversion_.channel_bound = 20000; }
 
   // Publishes the foreign set to the host and converts it.
   void Convert(int32_t option_word, int32_t tolerance = 0,
@@ -53,28 +48,21 @@ class ConversionTest : public ::testing::Test {
     set_.Publish();
     ConvertPublished(tolerance, host_build);
   }
-  // Converts what the host holds now.
+  // Converts what the host holds now, with the plug-in's satellite load.
   void ConvertPublished(int32_t tolerance = 0, int host_build = 250) {
     ConversionHost io{
-        platform_, folders_,
+        platform_, plugin_.working_folders(),
         [&](const char* marker) { markers_.push_back(marker); },
-        [&](HostContextView<> host) { Load(host); },
+        [&](HostContextView<> host) { plugin_.LoadSat(host.data(), -1); },
         [&](const std::string& text) { form_texts_.push_back(text); }};
     ConvertSettings(set_.host(), set_.settings(), host_build, tolerance,
                     conversion_, io);
   }
 
-  // The load: the stored list replaces the host's satellites when one is set.
-  void Load(HostContextView<> host) {
-    if (fresh_.empty()) return;
-    const auto satellites = host.Satellites();
-    satellites.SetCount(static_cast<uint16_t>(fresh_.size()));
-    for (std::size_t j = 1; j <= fresh_.size(); ++j) {
-      satellites[j].Clear();
-      StoreFixedText(fresh_[j - 1].name, satellites[j].Bytes(satellite::kName));
-      satellites[j].Set(satellite::kPosition, fresh_[j - 1].position);
-      satellites[j].Set(satellite::kSatelliteKind, fresh_[j - 1].kind);
-    }
+  // Puts `document` where ExportSaveSat keeps the stored satellite set.
+  void StoreSatelliteSet(std::string_view document) {
+    platform_.files[StoredSetPath(plugin_.working_folders().AppDataFolder)] =
+        std::string(document);
   }
 
   // Membership in the host's direct form.
@@ -101,14 +89,16 @@ class ConversionTest : public ::testing::Test {
   }
 
   FakePlatform platform_;
-  WorkingFolders folders_;
+  // The editor that started the plug-in; the foreign set has records of its
+  // own.
+  InProcessHost editor_;
+  Plugin& plugin_;
   ForeignSet set_;
   ConversionSettings conversion_;
-  std::vector<FreshSatellite> fresh_;
   std::vector<std::string> markers_;
   std::vector<std::string> form_texts_;
 };
 
 }  // namespace tovalu::testing_support
 
-#endif  // TOVALU_CONVERT_CONVERSION_TEST_FIXTURE_H_
+#endif  // TOVALU_PLUGIN_CONVERSION_TEST_FIXTURE_H_

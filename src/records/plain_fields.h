@@ -1,15 +1,12 @@
-// Bytes of the host's records that only the conversion and the default
-// channel parameters touch: they clear or set them without knowing more of
+// Bytes of the host's records that are cleared or set without knowing more of
 // them than their place and width.
-#ifndef TOVALU_CONVERT_HOST_FIELDS_H_
-#define TOVALU_CONVERT_HOST_FIELDS_H_
+#ifndef TOVALU_RECORDS_PLAIN_FIELDS_H_
+#define TOVALU_RECORDS_PLAIN_FIELDS_H_
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <span>
-
-#include "records/table_records.h"
 
 namespace tovalu {
 
@@ -36,16 +33,6 @@ constexpr bool FieldsFit(const PlainField (&fields)[N]) {
   return true;
 }
 
-namespace channel {
-// The favourite-list pair count of the compact form, cleared with the rest.
-inline constexpr FieldAt<uint16_t, 182> kListPairCount{};
-}  // namespace channel
-
-namespace favourite_list {
-// A host value beside the name; the automatic lists set it on list 2.
-inline constexpr Field<FavouriteListRecord, int32_t, 60> kListValue60{};
-}  // namespace favourite_list
-
 }  // namespace tovalu
 
-#endif  // TOVALU_CONVERT_HOST_FIELDS_H_
+#endif  // TOVALU_RECORDS_PLAIN_FIELDS_H_

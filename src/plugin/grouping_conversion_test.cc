@@ -2,8 +2,8 @@
 // foreign groupings, option by option.
 #include <string>
 
-#include "convert/conversion_test_fixture.h"
-#include "convert/host_fields.h"
+#include "plugin/conversion_test_fixture.h"
+#include "records/table_records.h"
 
 namespace tovalu {
 namespace {
@@ -102,8 +102,9 @@ TEST_F(GroupingTest, Option0020ListsBecomeProviders) {
   EXPECT_EQ(set_.channel(1).Get(channel::kProviderIndex), 3);
   EXPECT_EQ(set_.channel(2).Get(channel::kProviderIndex), 2);  // first list
   EXPECT_EQ(set_.channel(3).Get(channel::kProviderIndex), 0);
-  // Memberships are not kept unless an option rebuilds them.
-  EXPECT_EQ(PositionIn(1, 2), 0);
+  // No option fills the lists from other groups: the channels keep theirs.
+  EXPECT_EQ(PositionIn(1, 2), 1);
+  EXPECT_EQ(PositionIn(2, 1), 1);  // its only member, renumbered
 }
 
 TEST_F(GroupingTest, Option0030RegionalProvidersComeLast) {
@@ -213,6 +214,7 @@ TEST_F(GroupingTest, WideRegionalsKeepTheDirectFormAndMoveUp) {
 }
 
 TEST_F(GroupingTest, DoubleMarkPassKeepsAtMost19999) {
+  LiftChannelBound();
   set_.settings().Channels().SetCount(0);
   for (int i = 0; i < 20000; ++i) set_.AddChannel("C", 1, 1);
   Convert(0x0200);
@@ -249,6 +251,7 @@ TEST_F(GroupingTest, AutomaticMode2SortsTvAndRadio) {
 }
 
 TEST_F(GroupingTest, AutomaticListsStopAtChannel8000) {
+  LiftChannelBound();
   conversion_.automatic_lists = 1;
   set_.settings().Channels().SetCount(0);
   for (int i = 0; i < 8001; ++i) set_.AddChannel("C", 1, 1);
