@@ -85,20 +85,24 @@ bool HostSession::Read(int32_t work_copy) {
       HostContextView<>(host_context_.data()).HostInformation();
   information.Set(host_information::kPluginFilled, 0);
   progress_window_.Show();
+  progress_window_.ForgetTransferResult();
   module_->Read(Transfer(nullptr, work_copy));
   TakeOverUrlList();
-  return information.Get(host_information::kPluginFilled) != 0;
+  return progress_window_.transfer_result() == kTransferDone &&
+         information.Get(host_information::kPluginFilled) != 0;
 }
 
-void HostSession::Write(const std::string& file_name, int32_t work_copy,
+bool HostSession::Write(const std::string& file_name, int32_t work_copy,
                         int32_t firmware) {
   AllocateRecords();
   char* name = hostrt::NewHostString(file_name);
   TransferCall call = Transfer(name, work_copy);
   call.firmware = firmware;
   progress_window_.Show();
+  progress_window_.ForgetTransferResult();
   module_->Write(call);
   hostrt::ReleaseHostString(name);
+  return progress_window_.transfer_result() == kTransferDone;
 }
 
 void HostSession::SaveToFile(const std::string& file_name, int32_t work_copy) {

@@ -49,13 +49,16 @@ class HostSession {
   // The host window's rectangle a session hands the transfer exports.
   static constexpr int32_t kWindowLeft = 100, kWindowTop = 100;
   static constexpr int32_t kWindowWidth = 1000, kWindowHeight = 700;
+  // The result a transfer reports when it was done.
+  static constexpr int32_t kTransferDone = 2;
   // Calls ExportRead with the session's records (allocated as for OpenFile)
   // and progress window; takes over the URL list of the set it opened. True
-  // when a set was opened into the records.
+  // when the read reported that it opened a set into the records.
   bool Read(int32_t work_copy);
   // Calls ExportWrite with the session's records and progress window;
-  // `firmware` above 100 marks a firmware write.
-  void Write(const std::string& file_name, int32_t work_copy,
+  // `firmware` above 100 marks a firmware write. True when the write reported
+  // that the set reached the stick.
+  bool Write(const std::string& file_name, int32_t work_copy,
              int32_t firmware = 0);
   ProgressWindow& progress_window() { return progress_window_; }
   // The records (empty before the first OpenFile or SaveToFile).

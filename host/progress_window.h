@@ -5,7 +5,9 @@
 #ifndef TOVALU_HOST_PROGRESS_WINDOW_H_
 #define TOVALU_HOST_PROGRESS_WINDOW_H_
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "tovalu/host_abi.h"
@@ -24,6 +26,10 @@ class ProgressWindow {
   // Receives each status text as it is set; none by default.
   std::function<void(const std::string&)> on_status;
   bool hidden() const { return hidden_; }
+  // The result the last transfer reported as it ended; nullopt when it did
+  // not (it ended by an error) or before the first.
+  std::optional<int32_t> transfer_result() const { return transfer_result_; }
+  void ForgetTransferResult() { transfer_result_.reset(); }
   const std::string& status_text() const { return status_text_; }
   void Show() { hidden_ = false; }
 
@@ -44,10 +50,20 @@ class ProgressWindow {
     if (window.on_status) window.on_status(window.status_text_);
   }
 
+  static void TOVALU_REGISTER_CALL TransferEnded(void* context,
+                                                 int32_t result) {
+    Of(context).transfer_result_ = result;
+  }
+
   bool hidden_ = false;
   std::string status_text_;
-  TovaluProgressWindow window_{TOVALU_PROGRESS_WINDOW_MAGIC, this, &Hide,
-                               &SetStatusText, &RepaintStatus};
+  std::optional<int32_t> transfer_result_;
+  TovaluProgressWindow window_{TOVALU_PROGRESS_WINDOW_MAGIC_RESULT,
+                               this,
+                               &Hide,
+                               &SetStatusText,
+                               &RepaintStatus,
+                               &TransferEnded};
   TovaluProgressWindow* window_pointer_ = &window_;
 };
 

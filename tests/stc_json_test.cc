@@ -116,7 +116,9 @@ TEST_F(StcJsonTest, FailedOutputsExitWithTheReason) {
     EXPECT_NE(run.err.find(".tvtpp"), std::string::npos) << run.err;
     EXPECT_EQ(run.out.find("saved"), std::string::npos);
   }
-  fs::remove_all(stc_.data());  // no folder to store the set in
+  // No folder to store the set in: a file stands where it would be made.
+  fs::remove_all(stc_.data());
+  std::ofstream(stc_.data()) << "in the way";
   const StcRun run =
       stc_.Run({"convert", json, "--out", Out("c.tvtpp"), "--satellites",
                 (kFixtures / "satellite" / "set.tvtpp").string()});

@@ -51,16 +51,26 @@ typedef struct TovaluStringList {
 /* The host's progress window as the transfer exports use it. The eleventh
  * argument of ExportRead and ExportWrite is the address of a variable that
  * holds the address of this object, or NULL when there is no window. Each
- * function gets `context`; the status text is a zero-terminated 8-bit text. */
+ * function gets `context`; the status text is a zero-terminated 8-bit text.
+ *
+ * A window whose magic is TOVALU_PROGRESS_WINDOW_MAGIC_RESULT also has
+ * `transfer_ended`, which the export calls once, as it ends, with the
+ * transfer's result: 2 when it was done (read: the backup was opened or, for
+ * a call with a file name, located; write: the set reached the stick whole),
+ * 1 when the read failed, 0 when nothing was done (cancelled, no stick, or a
+ * failure the user has been told of). An export that ends by an error does
+ * not call it. With TOVALU_PROGRESS_WINDOW_MAGIC the field is not read. */
 typedef struct TovaluProgressWindow {
-  uint32_t magic; /* TOVALU_PROGRESS_WINDOW_MAGIC */
+  uint32_t magic;
   void* context;
   void(TOVALU_REGISTER_CALL* hide)(void* context);
   void(TOVALU_REGISTER_CALL* set_status_text)(void* context, const char* text);
   void(TOVALU_REGISTER_CALL* repaint_status)(void* context);
+  void(TOVALU_REGISTER_CALL* transfer_ended)(void* context, int32_t result);
 } TovaluProgressWindow;
 
-#define TOVALU_PROGRESS_WINDOW_MAGIC 0x31575054u /* "TPW1" */
+#define TOVALU_PROGRESS_WINDOW_MAGIC 0x31575054u        /* "TPW1" */
+#define TOVALU_PROGRESS_WINDOW_MAGIC_RESULT 0x32575054u /* "TPW2" */
 
 /* The host's message form, as far as the conversion uses it. ConvertProcedure
  * takes the address of a variable that holds a pointer to one (a null pointer:

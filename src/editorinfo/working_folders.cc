@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "editorinfo/ini_file.h"
+#include "platform/folder_chain.h"
 #include "platform/platform.h"
 
 namespace tovalu {
@@ -19,9 +20,10 @@ class FolderResolver {
     return path;
   }
 
-  // `folder` (without a trailing separator), created when missing.
+  // `folder` (without a trailing separator), created with the folders above
+  // it when missing: a new account may have no application-data folder yet.
   std::string Ensured(const std::string& folder) const {
-    if (!platform_.PathExists(folder)) platform_.MakeFolder(folder);
+    if (!platform_.PathExists(folder)) MakeFolderChain(platform_, folder);
     return folder + separator_;
   }
 

@@ -41,12 +41,24 @@ TEST_F(WorkingFoldersTest, DocumentsWithoutSeparatorAreUsedAsTheyAre) {
   EXPECT_EQ(ResolveWorkingFolders(platform_).DownloadsFolder, "Documents/");
 }
 
-TEST_F(WorkingFoldersTest, CreationIsOneLevelDeepAndFailuresAreIgnored) {
+// A new account may have no application-data folder yet: it is made, with
+// every folder above it, so that the log files have a place.
+TEST_F(WorkingFoldersTest, CreationMakesTheMissingFoldersAbove) {
   platform_.local_app_data_folder = "/nowhere/appdata";
   const WorkingFolders folders = ResolveWorkingFolders(platform_);
   EXPECT_EQ(folders.AppDataFolder, "/nowhere/appdata/Tovalu/");
-  EXPECT_FALSE(platform_.folders.contains("/nowhere/appdata/Tovalu"));
-  EXPECT_FALSE(platform_.folders.contains("/nowhere"));
+  for (const char* created :
+       {"/nowhere", "/nowhere/appdata", "/nowhere/appdata/Tovalu"}) {
+    EXPECT_TRUE(platform_.folders.contains(created)) << created;
+  }
+}
+
+TEST_F(WorkingFoldersTest, FoldersThatCannotBeMadeAreIgnored) {
+  platform_.local_app_data_folder = "/home/user/file/appdata";
+  platform_.files["/home/user/file"] = "in the way";
+  const WorkingFolders folders = ResolveWorkingFolders(platform_);
+  EXPECT_EQ(folders.AppDataFolder, "/home/user/file/appdata/Tovalu/");
+  EXPECT_FALSE(platform_.folders.contains("/home/user/file/appdata"));
 }
 
 struct PortableCase {

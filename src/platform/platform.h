@@ -36,7 +36,10 @@ struct FolderEntry {
   std::string name;
   int64_t size = 0;  // bytes; 0 for a folder
   LocalTime modified;
-  bool is_folder = false;
+  bool is_folder = false;  // also for a link to a folder
+  // A symbolic link, junction or other reparse point: what it leads to may
+  // lie anywhere, the entry's own folder included.
+  bool is_link = false;
 };
 
 // The computer's name and its IPv4 addresses in dotted form.
@@ -121,12 +124,18 @@ class Platform {
                              const std::string& second) = 0;
   // Removes a file; false when there was none.
   virtual bool RemoveFile(const std::string& path) = 0;
+  // Makes the system write what it holds of the file or folder `path` to
+  // the device, so that it survives a pulled stick or a power loss.
+  virtual void FlushToDevice(const std::string& path) = 0;
   // Creates one folder level; true when it exists afterwards.
   virtual bool MakeFolder(const std::string& path) = 0;
   // The names (not paths) of the entries of a folder; empty when it is missing.
   virtual std::vector<std::string> ListFolder(const std::string& path) = 0;
   // The separator that ends folder paths: '\\' on Windows, '/' elsewhere.
   virtual char PathSeparator() const = 0;
+  // True where the system's paths and volume labels are UTF-8 rather than
+  // texts of a code page.
+  virtual bool TextIsUtf8() const { return false; }
 
   // Every entry of a folder as the system lists it ("." and ".." included
   // where it has them); empty when the folder cannot be listed.

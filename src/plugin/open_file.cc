@@ -73,7 +73,9 @@ bool Plugin::OpenFile(std::string_view file_name, uint8_t* host_context,
   HostContextView<> host(host_context);
   const int build = host.HostInformation().Get(host_information::kHostBuild);
   RememberHostBuild(build);
+  open_problem_ = {"the host's build is too old", true};
   if (!CheckHostBuild(platform_, build)) return false;
+  open_problem_ = {"the host gave no settings record", false};
   const int language = HostLanguageIndex(host);
   update_check_->Check({kPluginName, build, language, {}});
   uint8_t* const settings_bytes = SettingsRecordOf(platform_, host, language);
@@ -89,9 +91,12 @@ bool Plugin::OpenFile(std::string_view file_name, uint8_t* host_context,
          WorkCopyPath(working_folders_.TempFolder, work_copy),
          BackCopyFieldsOf(*model_, build)});
     model_->RebuildReverseTables();
+    open_problem_ = {"its first line holds no XML declaration", false};
     if (result == OpenResult::kUndeclared) return false;
     ReadOutcome& outcome = opening.outcome();
     if (result == OpenResult::kRefused) {
+      open_problem_ = {TooManyChannelsMessage(outcome.walk.item_count, 1),
+                       true};
       platform_.ShowMessage(
           TooManyChannelsMessage(outcome.walk.item_count, language));
       return false;
@@ -122,11 +127,14 @@ bool Plugin::OpenFile(std::string_view file_name, uint8_t* host_context,
       platform_.ShowMessage(changed);
     }
     if (!outcome.problem.empty()) platform_.ShowMessage(outcome.problem);
+    open_problem_ = {};
     return true;
   } catch (const RefusedFile& refused) {
+    open_problem_ = {RefusedFileMessage(refused, 1), true};
     platform_.ShowMessage(RefusedFileMessage(refused, language));
     return false;
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    open_problem_ = {error.what(), false};
     return false;
   }
 }

@@ -40,6 +40,13 @@ struct ModuleObjects {
       program_folder_files;  // names in the host's program folder
 };
 
+// Why the last open or save did not do its work, and whether it told the user
+// itself.
+struct ExportProblem {
+  std::string cause;  // empty after one that did its work
+  bool told = false;
+};
+
 class Plugin {
  public:
   // `update_check` null: the check that does nothing.
@@ -90,6 +97,9 @@ class Plugin {
 
   // The lists of the set last opened (document/open_file.cc), for the writer.
   const ReaderLists& reader_lists() const { return reader_lists_; }
+  // Why the last OpenFile or SaveToFile failed (document/).
+  const ExportProblem& open_problem() const { return open_problem_; }
+  const ExportProblem& save_problem() const { return save_problem_; }
 
   // What ExportEditorInformation sets up (editorinfo/start_up.cc).
   const Hooks& hooks() const { return hooks_; }
@@ -128,6 +138,8 @@ class Plugin {
   EditorInformationCopy editor_information_copy_;
   std::unique_ptr<FieldModel> model_;
   ReaderLists reader_lists_;
+  ExportProblem open_problem_;
+  ExportProblem save_problem_;
   // The host window the conversion sends its progress markers to; kept from
   // one conversion to the next.
   uint32_t conversion_log_window_ = 0;

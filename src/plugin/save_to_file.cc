@@ -57,7 +57,9 @@ void Plugin::SaveToFile(std::string_view file_name, uint8_t* host_context,
     RememberHostBuild(host_information.Get(host_information::kHostBuild));
   }
   const int build = *remembered_host_build_;
+  save_problem_ = {"the host's build is too old", true};
   if (!CheckHostBuild(platform_, build)) return;
+  save_problem_ = {"the host gave no settings record", false};
   uint8_t* const settings_bytes =
       SettingsRecordOf(platform_, host, HostLanguageIndex(host));
   // No settings record, or no logs before BaseVersion: nothing to do.
@@ -82,11 +84,13 @@ void Plugin::SaveToFile(std::string_view file_name, uint8_t* host_context,
     }
     if (!platform_.PathExists(base)) {
       log.Append(platform_, "PrepareSave: Base file not found");
+      save_problem_ = {std::string(kBaseNotFoundMessage), true};
       platform_.ShowMessage(std::string(kBaseNotFoundMessage));
       return;
     }
     std::optional<std::string> declaration = BaseDeclaration(platform_, base);
     if (model_) model_->RebuildReverseTables();  // as every load of a set does
+    save_problem_ = {base + " holds no XML declaration", false};
     if (!declaration) return;
     receiver_buffer_->SetXmlDeclaration(std::move(*declaration));
   } else if (model_) {
@@ -113,9 +117,12 @@ void Plugin::SaveToFile(std::string_view file_name, uint8_t* host_context,
   if (WritesNothing(target)) return;
   try {
     SaveDocuments(platform_, DocumentFileNames(target), documents);
+    save_problem_ = {};
   } catch (const FileError& error) {
+    save_problem_ = {error.what(), true};
     platform_.ShowMessage(SaveFailedMessage(error.path(), error.cause()));
-  } catch (const IoError&) {
+  } catch (const IoError& error) {
+    save_problem_ = {error.what(), true};
     platform_.ShowMessage(SaveFailedMessage(target));
   }
 }

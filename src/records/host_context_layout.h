@@ -45,6 +45,13 @@ inline constexpr Field<HostContext, uint8_t, 4'519'010> kHostOwnedByte{};
 // A TransponderCount the host sets as a marker; the copy to the host keeps it.
 inline constexpr uint16_t kTransponderCountMarker = 12345;
 
+// When this word (inside the provider table) holds kTransferBypass, the
+// transfer workflows skip the stick after their instructions.
+inline constexpr Field<HostContext, uint16_t, 4'518'290> kTransferBypassWord{};
+inline constexpr uint16_t kTransferBypass = 6942;
+static_assert(ProviderTable::kArrayOffset <= kTransferBypassWord.kOffset &&
+              kTransferBypassWord.kOffset + 2 <= ProviderTable::kEnd);
+
 static_assert(ChannelTable::EntryOffset(0) < kLanguage.kOffset &&
               kLanguage.kOffset < ChannelTable::EntryOffset(1));
 static_assert(ChannelTable::kEnd == TransponderTable::kCountOffset);

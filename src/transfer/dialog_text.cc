@@ -102,6 +102,47 @@ std::u16string ConvertDialogText(std::string_view bytes, int language) {
   return text;
 }
 
+std::u16string ConvertUtf8DialogText(std::string_view bytes) {
+  std::u16string text;
+  text.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<uint8_t>(bytes[i]);
+    const int length = lead < 0x80           ? 1
+                       : (lead >> 5) == 0x06 ? 2
+                       : (lead >> 4) == 0x0E ? 3
+                       : (lead >> 3) == 0x1E ? 4
+                                             : 0;
+    char32_t point = length == 1   ? lead
+                     : length == 2 ? (lead & 0x1Fu)
+                     : length == 3 ? (lead & 0x0Fu)
+                                   : (lead & 0x07u);
+    bool valid = length > 0 && i + static_cast<std::size_t>(length) <= bytes.size();
+    for (int k = 1; valid && k < length; ++k) {
+      const auto next = static_cast<uint8_t>(bytes[i + static_cast<std::size_t>(k)]);
+      valid = (next & 0xC0) == 0x80;
+      point = (point << 6) | (next & 0x3Fu);
+    }
+    // Overlong forms, surrogates and points beyond Unicode are no UTF-8.
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    valid = valid && point >= kSmallest[length] && point <= 0x10FFFF &&
+            (point < 0xD800 || point > 0xDFFF);
+    if (!valid) {
+      text += static_cast<char16_t>(lead);
+      ++i;
+      continue;
+    }
+    if (point >= 0x10000) {
+      point -= 0x10000;
+      text += static_cast<char16_t>(0xD800 + (point >> 10));
+      text += static_cast<char16_t>(0xDC00 + (point & 0x3FF));
+    } else {
+      text += static_cast<char16_t>(point);
+    }
+    i += static_cast<std::size_t>(length);
+  }
+  return text;
+}
+
 DialogFont DialogFontFor(int language) {
   DialogFont font;
   font.name = language >= 1 && language <= 7 ? "Arial" : "MS Sans Serif";

@@ -17,6 +17,11 @@ namespace tovalu {
 [[nodiscard]] std::u16string ConvertDialogText(std::string_view bytes,
                                                int language);
 
+// `bytes` in Unicode as UTF-8 reads them (the system's paths and volume labels
+// where the system writes UTF-8); a byte that is no part of a UTF-8 sequence
+// reads as Latin-1.
+[[nodiscard]] std::u16string ConvertUtf8DialogText(std::string_view bytes);
+
 // The message font: "Arial" for languages 1 to 7, else "MS Sans Serif"; the
 // character set of the language's script (1, the default set, for most).
 [[nodiscard]] DialogFont DialogFontFor(int language);

@@ -69,3 +69,29 @@ TEST(CancelCaption, FollowsTheLanguageIndexWithCancelAsDefault) {
 
 }  // namespace
 }  // namespace tovalu
+
+namespace tovalu {
+namespace {
+
+TEST(ConvertUtf8DialogText, ReadsUtf8AndTakesStrayBytesAsLatin1) {
+  struct Case {
+    std::string bytes;
+    std::u16string text;
+  };
+  const Case cases[] = {
+      {"Empf\xC3\xA4nger", u"Empf\u00E4nger"},
+      {"\xCE\x94\xE2\x82\xAC", u"\u0394\u20AC"},
+      {"\xF0\x9F\x93\xBA", u"\U0001F4FA"},  // beyond the first plane
+      {"Empf\xE4nger", u"Empf\u00E4nger"},   // a Latin-1 name
+      {"\xC0\xAF", u"\u00C0\u00AF"},         // an overlong form
+      {"\xED\xA0\x80", u"\u00ED\u00A0\u0080"},  // a surrogate
+      {"end\xC3", u"end\u00C3"},             // cut short
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(ConvertUtf8DialogText(c.bytes), c.text);
+  }
+}
+
+}  // namespace
+}  // namespace tovalu

@@ -15,7 +15,9 @@ int64_t Search(Platform& platform, std::string folder,
   }
   int64_t total = 0;
   for (const FolderEntry& entry : platform.ListFolderEntries(folder)) {
-    if (entry.name == "." || entry.name == "..") continue;
+    // A link may lead back up the tree or off the stick: the search stays
+    // in the folders that lie below `folder`, each visited once.
+    if (entry.name == "." || entry.name == ".." || entry.is_link) continue;
     if (!entry.is_folder) {
       total += entry.size;
     } else if (depth < kMaxSearchDepth) {

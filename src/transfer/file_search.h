@@ -12,8 +12,7 @@ namespace tovalu {
 
 class Platform;
 
-// Folders deeper than this below the searched one are not entered, so that a
-// folder linked into itself ends the search.
+// Folders deeper than this below the searched one are not entered.
 inline constexpr int kMaxSearchDepth = 64;
 
 // The lower-case extension of a file name or pattern, dot included ("*.tvtpp"
@@ -23,7 +22,8 @@ inline constexpr int kMaxSearchDepth = 64;
 // Appends to `found` the path of every entry below `folder` whose extension
 // equals `pattern`'s in any letter case (every entry when `pattern` is
 // empty), in the system's order, a sub-folder's matches before the
-// sub-folder itself. Returns the total size in bytes of the files visited.
+// sub-folder itself. Links (symbolic links, junctions) are neither entered nor
+// matched. Returns the total size in bytes of the files visited.
 int64_t SearchFiles(Platform& platform, const std::string& folder,
                     std::string_view pattern, std::vector<std::string>& found);
 

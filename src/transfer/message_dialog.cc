@@ -134,7 +134,9 @@ DialogWindow LayoutMessageDialog(const MessageDialogRequest& request,
     choice.list = DialogRect{group_left + 8, choice.group.top + 12,
                              choice.group.width - 16, kChoiceListHeight};
     for (const std::string& item : *request.choices) {
-      choice.items.push_back(ConvertDialogText(item, language));
+      choice.items.push_back(request.utf8_choices
+                                 ? ConvertUtf8DialogText(item)
+                                 : ConvertDialogText(item, language));
     }
     window.choice = std::move(choice);
   }
@@ -165,6 +167,9 @@ int32_t EncodeDialogResult(const DialogWindow& window,
   if (window.choice && answer.choice >= 0 &&
       static_cast<std::size_t>(answer.choice) < window.choice->items.size()) {
     result += answer.choice << kChoiceShift;
+  } else if (window.choice && answer.choice < 0) {
+    // Nothing chosen: the index -1, which no caller takes for an item.
+    result -= 1 << kChoiceShift;
   }
   return result;
 }
@@ -173,6 +178,7 @@ int32_t ShowMessageDialog(Platform& platform,
                           const MessageDialogRequest& request,
                           int language_index) {
   MessageDialogRequest labelled = request;
+  labelled.utf8_choices = platform.TextIsUtf8();
   if (request.choices) {
     labelled.choices = LabelDriveChoices(*request.choices, [&](char letter) {
       return platform.Volume(letter).label;

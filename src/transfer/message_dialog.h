@@ -23,8 +23,8 @@ class Platform;
 inline constexpr std::string_view kCancelMarker = "***cancel***";
 
 // The dialog's result: 2 when cancelled; else 1, plus kCheckedFlag when the
-// shown check box was ticked, plus the chosen item's index shifted left by
-// kChoiceShift when choices were offered.
+// shown check box was ticked, plus the chosen item's index (-1 when none was
+// chosen) shifted left by kChoiceShift when choices were offered.
 inline constexpr int32_t kDialogCancelled = 2;
 inline constexpr int32_t kCheckedFlag = 0x100;
 inline constexpr int kChoiceShift = 18;
@@ -47,6 +47,9 @@ struct MessageDialogRequest {
   bool show_check_box = false;
   uint32_t owner = 0;  // the host window to announce the dialog to; 0: none
   std::optional<std::vector<std::string>> choices;
+  // The choices are the system's own texts (paths, volume labels) in UTF-8
+  // rather than texts of the language's code page.
+  bool utf8_choices = false;
 };
 
 // The dialog laid out; `language_index` (the plug-in's) picks the cancel

@@ -155,12 +155,14 @@ TEST(EncodeDialogResult, EncodesButtonCheckBoxAndChoice) {
       {&plain, {1, true, -1}, 1},     // no check box shown
       {&plain, {1, false, 3}, 1},     // no choices offered
       {&with_all, {1, false, 7}, 1},  // no such item
+      {&with_all, {1, false, -1}, 1 - (1 << 18)},  // nothing chosen
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.result);
     EXPECT_EQ(EncodeDialogResult(*c.window, c.answer), c.result);
   }
   EXPECT_EQ(ChoiceOf(524289), 2);
+  EXPECT_EQ(ChoiceOf(1 - (1 << 18)), -1);
 }
 
 TEST(ShowMessageDialog, LabelsDrivesMeasuresInTheLanguagesFontAndAnswers) {

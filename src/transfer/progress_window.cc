@@ -5,8 +5,18 @@ namespace tovalu {
 ProgressWindow::ProgressWindow(void* reference) {
   if (reference == nullptr) return;
   const auto* window = *static_cast<TovaluProgressWindow* const*>(reference);
-  if (window != nullptr && window->magic == TOVALU_PROGRESS_WINDOW_MAGIC) {
+  if (window == nullptr) return;
+  if (window->magic == TOVALU_PROGRESS_WINDOW_MAGIC ||
+      window->magic == TOVALU_PROGRESS_WINDOW_MAGIC_RESULT) {
     window_ = window;
+  }
+}
+
+void ProgressWindow::ReportResult(int32_t result) const {
+  if (window_ != nullptr &&
+      window_->magic == TOVALU_PROGRESS_WINDOW_MAGIC_RESULT &&
+      window_->transfer_ended != nullptr) {
+    window_->transfer_ended(window_->context, result);
   }
 }
 

@@ -3,6 +3,7 @@
 #ifndef TOVALU_TRANSFER_PROGRESS_WINDOW_H_
 #define TOVALU_TRANSFER_PROGRESS_WINDOW_H_
 
+#include <cstdint>
 #include <string>
 
 #include "tovalu/host_abi.h"
@@ -21,6 +22,8 @@ class ProgressWindow {
   void SetStatusText(const std::string& text) const;
   // Has the status text repaint at once.
   void RepaintStatus() const;
+  // Tells a host that asks for it how the transfer ended.
+  void ReportResult(int32_t result) const;
 
  private:
   const TovaluProgressWindow* window_ = nullptr;

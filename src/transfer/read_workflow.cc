@@ -1,14 +1,11 @@
-// The read-from-receiver workflow: the user backs the receiver's lists up to a
-// USB stick, the plug-in finds the stick and the backup on it and opens it.
+#include "transfer/read_workflow.h"
+
+#include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "records/host_language.h"
-#include "editorinfo/editor_information_layout.h"
-#include "editorinfo/string_fields.h"
 #include "platform/platform.h"
-#include "plugin/host_build.h"
-#include "plugin/plugin.h"
 #include "transfer/file_search.h"
 #include "transfer/progress_window.h"
 #include "transfer/transfer_steps.h"
@@ -19,97 +16,82 @@ namespace {
 
 constexpr std::string_view kBackupPattern = "*.tvtpp";
 
-// `path` with every occurrence of `root` removed.
-std::string WithoutRoot(std::string path, const std::string& root) {
-  if (root.empty()) return path;
-  for (std::size_t at = path.find(root); at != std::string::npos;
-       at = path.find(root, at)) {
-    path.erase(at, root.size());
-  }
-  return path;
+// `path` relative to `root`, which it starts with.
+std::string WithoutRoot(const std::string& path, const std::string& root) {
+  return path.starts_with(root) ? path.substr(root.size()) : path;
 }
 
 }  // namespace
 
-int32_t Plugin::ReadWorkflow(const TransferArguments& arguments) {
-  if (arguments.host_context == nullptr || !module_objects_) return 0;
-  const HostContextView<> host(static_cast<uint8_t*>(arguments.host_context));
-  host.Channels().SetCount(0);
-  host.Transponders().SetCount(0);
-  host.Satellites().SetCount(0);
-  host.Regionals().SetCount(0);
-
-  const int build = host.HostInformation().Get(host_information::kHostBuild);
-  RememberHostBuild(build);
-  if (!CheckHostBuild(platform_, build)) return 0;
-
-  language_index_ = HostLanguageIndex(host);
-  update_check_->Check(
-      {kPluginName, build, language_index_,
-       StringFieldText(editor_information_copy_.data(),
-                       editor_information::kVersionText.kOffset)});
-  StartTransferLog(*this, build);
-
-  if (ShowMessageDialog(
-          platform_,
-          TransferDialog(*this, arguments, ReadInstruction(language_index_)),
-          language_index_) == kDialogCancelled) {
+int32_t ReadFromReceiver(const TransferContext& context,
+                         const TransferRequest& request) {
+  const int language = context.language_index;
+  StartTransferLog(context, request.host_build);
+  if (ShowTransferDialog(context, TransferDialog(context, request.window,
+                                                 ReadInstruction(language))) ==
+      kDialogCancelled) {
     return 0;
   }
-  if (BypassPresent(host)) return 0;
+  if (BypassPresent(ConstHostContextView(request.host_context))) return 0;
 
-  const ProgressWindow progress(arguments.progress_window);
-  const std::optional<LogicalDrive> drive =
-      ChooseDrive(*this, arguments, ReadDrivePrompt(language_index_));
-  if (!drive) {
-    LogTransfer(*this, kCancelReachedEntry);
+  const ProgressWindow progress(request.progress_window);
+  const DriveChoice choice =
+      ChooseDrive(context, request.window, ReadDrivePrompt(language));
+  if (!choice.drive) {
+    // A stick that is not there is told, as the write tells it.
+    if (choice.none_found) ShowNoUsbDevice(context, request.window);
+    LogTransfer(context, kCancelReachedEntry);
     progress.Hide();
     return 0;
   }
+  const LogicalDrive& drive = *choice.drive;
 
   std::vector<std::string> found;
-  SearchFiles(platform_, drive->root, kBackupPattern, found);
-  for (std::string& path : found) path = WithoutRoot(path, drive->root);
-  std::string relative;
+  SearchFiles(context.platform, drive.root, kBackupPattern, found);
+  for (std::string& path : found) path = WithoutRoot(path, drive.root);
+  std::optional<std::string> relative;
   if (found.size() == 1) {
     relative = found.front();
   } else if (found.size() > 1) {
-    if (const auto index = ChooseLine(*this, arguments,
-                                      ReadFilePrompt(language_index_), found)) {
+    if (const auto index = ChooseLine(context, request.window,
+                                      ReadFilePrompt(language), found)) {
       relative = found[*index];
     }
   }
-  LogTransfer(*this, kCancelReachedEntry);
+  LogTransfer(context, kCancelReachedEntry);
   progress.Hide();
 
   // Without a backup there is nothing to open: the user is told instead of
-  // being left with an empty list.
-  if (relative.empty()) {
-    LogTransfer(*this, NoSettingsFileMessage(language_index_));
-    ShowMessageDialog(
-        platform_,
-        TransferDialog(*this, arguments,
-                       std::string(NoSettingsFileMessage(language_index_)),
-                       host_window_),
-        language_index_);
+  // being left with an empty list. One who declined the choice knows.
+  if (!relative) {
+    if (found.empty()) {
+      LogTransfer(context, NoSettingsFileMessage(language));
+      ShowTransferDialog(
+          context, TransferDialog(context, request.window,
+                                  std::string(NoSettingsFileMessage(language)),
+                                  context.host_window));
+    }
     return 0;
   }
-  const std::string file_name =
-      arguments.file_name != nullptr ? arguments.file_name : "";
-  if (!file_name.empty()) return 2;
+  if (!request.file_name.empty()) return 2;
 
-  const std::string path = drive->root + relative;
-  LogTransfer(*this, "Open File " + path + "\r\n");
-  bool opened = false;
+  const std::string path = drive.root + *relative;
+  LogTransfer(context, "Open File " + path + "\r\n");
+  ServiceResult opened;
   try {
-    opened = OpenFile(path, static_cast<uint8_t*>(arguments.host_context),
-                      arguments.work_copy);
-  } catch (...) {
-    return 1;
+    opened = context.services.OpenFile(path, request.host_context,
+                                       request.work_copy);
+  } catch (const std::exception& error) {
+    opened.cause = error.what();
   }
-  // A backup that does not open is a failed read, which ExportRead reports.
-  LogTransfer(*this, opened ? kOpenSucceededEntry : kOpenFailedEntry);
-  return opened ? 2 : 1;
+  if (opened.done) {
+    LogTransfer(context, kOpenSucceededEntry);
+    return 2;
+  }
+  LogTransfer(context, std::string(kOpenFailedEntry) + opened.cause);
+  // A backup that does not open is a failed read, which ExportRead reports
+  // unless the open told the user why itself.
+  return opened.told ? 0 : 1;
 }
 
 }  // namespace tovalu

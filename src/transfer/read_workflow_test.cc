@@ -37,7 +37,8 @@ TEST_F(ReadWorkflowTest, OpensTheOnlyBackupOnTheOnlyStick) {
   EXPECT_EQ(instruction.cancel->caption, u"Cancel");
   EXPECT_EQ(instruction.link, kEnglishVideoLink);
   EXPECT_EQ(instruction.owner, 0u);
-  EXPECT_EQ(progress_.calls, (std::vector<std::string>{"hide", "hide"}));
+  EXPECT_EQ(progress_.calls,
+            (std::vector<std::string>{"hide", "hide", "result:2"}));
 
   const std::string log = LogText("TovaluSTCread.logc");
   EXPECT_THAT(log, HasSubstr("TovaluSTC version 1.06\r\nBuilt 250\r\n14:03:07 "
@@ -78,20 +79,22 @@ TEST_F(ReadWorkflowTest, CancelLeavesTheCountsAtZero) {
   EXPECT_EQ(host().Regionals().Count(), 0);
   EXPECT_FALSE(platform_.files.contains(FirstReadPath()));
   // ExportRead hides the window and writes the log all the same.
-  EXPECT_EQ(progress_.calls, (std::vector<std::string>{"hide"}));
+  EXPECT_EQ(progress_.calls, (std::vector<std::string>{"hide", "result:0"}));
   EXPECT_THAT(LogText("TovaluSTCread.logc"), Not(HasSubstr("Abbruch reached")));
 }
 
-TEST_F(ReadWorkflowTest, NoStickEndsSilently) {
+TEST_F(ReadWorkflowTest, NoStickIsToldAsTheWriteTellsIt) {
   EXPECT_EQ(Read(), 0);
-  EXPECT_EQ(platform_.dialogs.size(), 1u);
+  ASSERT_EQ(platform_.dialogs.size(), 2u);
+  EXPECT_EQ(platform_.dialogs[1].label, u"No USB device found.     ");
+  EXPECT_FALSE(platform_.dialogs[1].cancel);
   EXPECT_TRUE(platform_.messages.empty());
   EXPECT_THAT(LogText("TovaluSTCread.logc"), HasSubstr("Abbruch reached"));
 }
 
 TEST_F(ReadWorkflowTest, BypassSkipsTheStick) {
   PutSet("satellite", AddStick('E') + "clone.tvtpp");
-  host().Set(kTransferBypassWord, kTransferBypass);
+  host().Set(host_context::kTransferBypassWord, host_context::kTransferBypass);
   EXPECT_EQ(Read(), 0);
   EXPECT_EQ(ChannelCount(), 0);
   EXPECT_EQ(platform_.dialogs.size(), 1u);
@@ -138,7 +141,161 @@ TEST_F(ReadWorkflowTest, BackupThatDoesNotOpenIsReportedWithTheLogFile) {
             ConvertDialogText(ReadFailedMessage(log_path) + "     ", 1));
   EXPECT_FALSE(platform_.dialogs[1].cancel);
   EXPECT_FALSE(platform_.files.contains(FirstReadPath()));
-  EXPECT_THAT(LogText("TovaluSTCread.logc"), HasSubstr("Open File failed"));
+  // The log says why.
+  EXPECT_THAT(LogText("TovaluSTCread.logc"),
+              HasSubstr("Open File failed: its first line holds no XML "
+                        "declaration\r\n"));
+}
+
+// A set the open refuses for its size is told by the open; the read adds no
+// bug-report message of its own.
+TEST_F(ReadWorkflowTest, SetRefusedForItsSizeGetsItsOwnMessageOnly) {
+  std::string big = "<?xml version=\"1.0\"?>\r\n<TDocument>\r\n";
+  for (int n = 0; n < 20001; ++n) {
+    big += "<tvService id=\"" + std::to_string(n) +
+           "\" epgMarked=\"0\">\r\n<transponderFreq>11494</transponderFreq>"
+           "\r\n";
+  }
+  platform_.files[AddStick('E') + "big.tvtpp"] = big + "</TDocument>\r\n";
+  EXPECT_EQ(Read(), 0);
+  EXPECT_EQ(platform_.dialogs.size(), 1u);  // the instructions
+  ASSERT_EQ(platform_.messages.size(), 1u);
+  EXPECT_EQ(platform_.messages[0],
+            "This set holds 20001 channels; the receiver takes at most 20000. "
+            "The set was not opened.");
+  EXPECT_THAT(LogText("TovaluSTCread.logc"),
+              HasSubstr("Open File failed: This set holds 20001 channels"));
+}
+
+// The stick's root is taken off the start of each found path only, even
+// where its text recurs further on.
+TEST_F(ReadWorkflowTest, RootIsTakenOffTheStartOfAPathOnly) {
+  const std::string root = AddStick('E');  // "/media/E/"
+  PutSet("satellite", root + "copy/media/E/clone.tvtpp");
+  PutSet("tv_only", root + "y.tvtpp");
+  platform_.dialog_answers = {DialogAnswer{1}, DialogAnswer{1, false, 1}};
+  EXPECT_EQ(Read(), 2);
+  ASSERT_EQ(platform_.dialogs.size(), 2u);
+  EXPECT_EQ(platform_.dialogs[1].choice->items,
+            (std::vector<std::u16string>{u"y.tvtpp",
+                                         u"copy/media/E/clone.tvtpp"}));
+  EXPECT_EQ(ChannelCount(), 6);
+}
+
+// Where the system's paths are UTF-8, the choice shows them so.
+TEST_F(ReadWorkflowTest, ChoiceShowsUtf8PathsAndLabelsAsTheyAre) {
+  platform_.text_is_utf8 = true;
+  AddStick('E', "Empf\xC3\xA4nger");
+  const std::string root = AddStick('F', "\xCE\x94\xCE\xB9\xCF\x83\xCE\xBA\xCE\xBF\xCF\x82");
+  PutSet("satellite", root + "Sicherung \xC3\xBC" + "ber/x.tvtpp");
+  PutSet("tv_only", root + "y.tvtpp");
+  platform_.dialog_answers = {DialogAnswer{1}, DialogAnswer{1, false, 1},
+                              DialogAnswer{1, false, 1}};
+  EXPECT_EQ(Read(), 2);
+  ASSERT_EQ(platform_.dialogs.size(), 3u);
+  EXPECT_EQ(platform_.dialogs[1].choice->items,
+            (std::vector<std::u16string>{u"E:\\  Empf\u00E4nger",
+                                         u"F:\\  \u0394\u03B9\u03C3\u03BA\u03BF\u03C2"}));
+  EXPECT_EQ(platform_.dialogs[2].choice->items,
+            (std::vector<std::u16string>{u"y.tvtpp",
+                                         u"Sicherung \u00FCber/x.tvtpp"}));
+}
+
+// A declined choice ends the read as a cancel does: no "no file" message.
+TEST_F(ReadWorkflowTest, DeclinedFileChoiceEndsQuietly) {
+  const std::string root = AddStick('E');
+  PutSet("satellite", root + "x.tvtpp");
+  PutSet("tv_only", root + "y.tvtpp");
+  platform_.dialog_answers = {DialogAnswer{1}, DialogAnswer{1, false, -1}};
+  EXPECT_EQ(Read(), 0);
+  EXPECT_EQ(platform_.dialogs.size(), 2u);
+  EXPECT_EQ(ChannelCount(), 0);
+}
+
+// The exact words of the read's stops, in both languages.
+TEST_F(ReadWorkflowTest, StopsAreToldInTheHostsLanguage) {
+  struct Case {
+    int language;
+    bool stick;
+    std::string message;
+  };
+  const Case cases[] = {
+      {1, false, "No USB device found."},
+      {0, false, "No USB device found."},
+      {1, true, "No settings file (*.tvtpp) found on the USB stick."},
+      {0, true,
+       "Auf dem USB Stick wurde keine Settings Datei (*.tvtpp) gefunden."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    platform_.dialogs.clear();
+    platform_.drives.clear();
+    if (c.stick) AddStick('E');
+    host().Set(host_context::kLanguage, static_cast<uint8_t>(c.language));
+    EXPECT_EQ(Read(), 0);
+    ASSERT_EQ(platform_.dialogs.size(), 2u);
+    EXPECT_EQ(platform_.dialogs[1].label,
+              ConvertDialogText(c.message + "     ", c.language));
+    EXPECT_FALSE(platform_.dialogs[1].cancel);
+  }
+}
+
+// A log file that cannot be written stops nothing: the user is told, and the
+// read's result, messages and first-read file stay as they are.
+TEST_F(ReadWorkflowTest, UnwritableLogIsToldAndTheReadGoesOn) {
+  struct Case {
+    int language;
+    std::string message;
+  };
+  const Case cases[] = {
+      {1, "The log file could not be written: "},
+      {0, "Die Protokolldatei konnte nicht geschrieben werden: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    platform_.dialogs.clear();
+    platform_.drives.clear();
+    platform_.files.erase(FirstReadPath());
+    PutSet("satellite", AddStick('E') + "clone.tvtpp");
+    host().Set(host_context::kLanguage, static_cast<uint8_t>(c.language));
+    const std::string log_file =
+        folders().AppDataFolder + "TovaluSTCread.logc";
+    platform_.unwritable.insert(log_file);
+    EXPECT_EQ(Read(), 2);
+    EXPECT_EQ(ChannelCount(), 6);
+    ASSERT_EQ(platform_.dialogs.size(), 2u);
+    EXPECT_EQ(platform_.dialogs[1].label,
+              ConvertDialogText(c.message + log_file + ": Permission denied     ",
+                                c.language));
+    // The first-read file is made from the log's bytes all the same.
+    EXPECT_THAT(DecodeLogFile(platform_.files.at(FirstReadPath())),
+                HasSubstr("Open File successfull"));
+    EXPECT_EQ(progress_.calls.back(), "result:2");
+  }
+}
+
+// A log folder that is not there (and cannot be made) is told once, however
+// many log files go to it.
+TEST_F(ReadWorkflowTest, MissingLogFolderIsToldOnce) {
+  PutSet("satellite", AddStick('E') + "clone.tvtpp");
+  platform_.folders.erase(
+      folders().AppDataFolder.substr(0, folders().AppDataFolder.size() - 1));
+  EXPECT_EQ(Read(), 2);
+  ASSERT_EQ(platform_.dialogs.size(), 2u);
+  EXPECT_EQ(platform_.dialogs[1].label,
+            u"The log file could not be written: " +
+                ConvertDialogText(folders().AppDataFolder, 1) +
+                u"TovaluSTCread.logc: No such file or directory     ");
+}
+
+// An error that ends the workflow is logged with its cause.
+TEST_F(ReadWorkflowTest, ErrorThatEndsTheWorkflowIsLogged) {
+  AddStick('E');
+  platform_.drive_list_overflows = true;
+  EXPECT_ANY_THROW(Read());
+  EXPECT_THAT(LogText("TovaluSTCread.logc"),
+              HasSubstr("Stopped by an error: Not enough storage is "
+                        "available\r\n"));
 }
 
 TEST_F(ReadWorkflowTest, FileNameArgumentStopsAfterLocatingTheBackup) {

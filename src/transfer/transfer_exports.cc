@@ -1,13 +1,15 @@
-// ExportRead and ExportWrite: the workflow behind the hook, then the transfer
-// log written as a compressed log file, whatever the workflow did.
+#include "transfer/transfer_exports.h"
+
+#include <exception>
 #include <string>
+#include <utility>
 
 #include "document/document_set.h"
-#include "records/host_language.h"
 #include "platform/platform.h"
-#include "plugin/plugin.h"
+#include "support/errors.h"
 #include "support/file_helpers.h"
 #include "support/log_file.h"
+#include "support/product.h"
 #include "transfer/progress_window.h"
 #include "transfer/transfer_steps.h"
 #include "transfer/transfer_texts.h"
@@ -19,100 +21,145 @@ std::string FirstReadPath(const WorkingFolders& folders) {
   return folders.AppDataFolder + std::string(kPluginName) + "read.1st";
 }
 
-// The language of ExportRead's and ExportWrite's own message.
-int LanguageOf(const TransferArguments& arguments) {
-  if (arguments.host_context == nullptr) return 1;
-  return HostLanguageIndex(ConstHostContextView(
-      static_cast<const uint8_t*>(arguments.host_context)));
+// The export's own messages (OK only), in the language of the host.
+void ShowMessage(const TransferContext& context, const TransferExportCall& call,
+                 std::string message) {
+  TransferContext in_message_language = context;
+  in_message_language.language_index = call.message_language;
+  ShowTransferDialog(
+      in_message_language,
+      TransferDialog(in_message_language, call.window, std::move(message)));
 }
 
 // Completes the transfer log (the first-read file, the plug-in's ini file,
-// the document log, the diagnostic list), saves it as the log file `path`
-// and clears it.
-void SaveTransferLog(Plugin& plugin, const std::string& path) {
-  Platform& platform = plugin.platform();
-  const WorkingFolders& folders = plugin.working_folders();
+// the document log, the diagnostic list), clears it and returns it as the
+// bytes of a log file.
+std::string CloseTransferLog(const TransferContext& context) {
+  Platform& platform = context.platform;
+  const WorkingFolders& folders = context.folders;
+  // A file that cannot be read is named in the log instead of its bytes.
+  const auto append_file = [&](std::string_view before, const std::string& path,
+                               std::string_view after) {
+    std::string bytes;
+    try {
+      bytes = ReadFileAsText(platform, path);
+    } catch (const IoError& error) {
+      bytes = error.what();
+    }
+    LogTransfer(context, std::string(before) + bytes + std::string(after));
+  };
   const std::string first_read = FirstReadPath(folders);
   if (FileExists(platform, first_read)) {
-    LogTransfer(plugin, "FirstRead\r\n" + ReadFileAsText(platform, first_read) +
-                            "\r\nEnde FirstRead");
+    append_file("FirstRead\r\n", first_read, "\r\nEnde FirstRead");
   }
   const std::string ini =
       folders.AppDataFolder + std::string(kPluginName) + ".ini";
-  if (FileExists(platform, ini)) {
-    LogTransfer(plugin, "\r\n" + ReadFileAsText(platform, ini));
-  }
-  ModuleObjects& objects = *plugin.module_objects();
-  Log& log = objects.transfer_log;
-  log.AppendBytes(objects.document_log.bytes());
-  for (const std::string& line : plugin.RefreshDiagnosticList()) {
+  if (FileExists(platform, ini)) append_file("\r\n", ini, "");
+  Log& log = context.transfer_log;
+  log.AppendBytes(context.document_log.bytes());
+  for (const std::string& line : context.services.DiagnosticList()) {
     log.AppendBytes(line);
     log.AppendBytes("\r\n");
   }
-  WriteLogFile(platform, path, log.bytes());
+  std::string bytes = EncodeLogFile(log.bytes());
   log.Clear();
+  return bytes;
 }
 
-// Runs `workflow`; the log is saved however it ends.
-template <typename Workflow>
-int32_t RunLogged(Plugin& plugin, const std::string& log_path,
-                  Workflow&& workflow) {
-  int32_t result = 0;
+// Writes a log file (or the first-read file) whole or not at all; one that
+// cannot be written is reported (once per export: the files share a folder),
+// and the transfer goes on.
+void SaveLogFile(const TransferContext& context, const TransferExportCall& call,
+                 const std::string& path, std::string_view bytes,
+                 bool& reported) {
   try {
-    result = workflow();
+    SaveText(context.platform, path, bytes);
+  } catch (const IoError& error) {
+    if (reported) return;
+    reported = true;
+    ShowMessage(context, call,
+                LogFileFailedMessage(call.message_language, error.what()));
+  }
+}
+
+struct LoggedResult {
+  int32_t result = 0;
+  std::string log_file;           // the bytes of the log file
+  bool failure_reported = false;  // a log file could not be written
+};
+
+// Runs `workflow`; the log is saved however it ends, an error that ends the
+// workflow logged with its cause.
+LoggedResult RunLogged(const TransferContext& context,
+                       const TransferExportCall& call,
+                       const std::string& log_path,
+                       const std::function<int32_t()>& workflow) {
+  LoggedResult logged;
+  try {
+    logged.result = workflow();
   } catch (...) {
-    SaveTransferLog(plugin, log_path);
+    std::string cause = "unknown error";
+    try {
+      throw;
+    } catch (const std::exception& error) {
+      cause = error.what();
+    } catch (...) {
+    }
+    LogTransfer(context, std::string(kStoppedByErrorEntry) + cause);
+    SaveLogFile(context, call, log_path, CloseTransferLog(context),
+                logged.failure_reported);
     throw;
   }
-  SaveTransferLog(plugin, log_path);
-  return result;
+  logged.log_file = CloseTransferLog(context);
+  SaveLogFile(context, call, log_path, logged.log_file,
+              logged.failure_reported);
+  return logged;
 }
 
-void ShowFailure(Plugin& plugin, const TransferArguments& arguments,
-                 std::string message) {
-  MessageDialogRequest request =
-      TransferDialog(plugin, arguments, std::move(message));
-  request.language = LanguageOf(arguments);
-  ShowMessageDialog(plugin.platform(), request, plugin.language_index());
-}
+bool Failed(int32_t result) { return result != 0 && result != 2; }
 
 }  // namespace
 
-int32_t Plugin::Read(const TransferArguments& arguments) {
-  // Before the start-up there are no folders to write the log to.
-  if (!hooks_.ReadHook || !module_objects_) return 0;
+int32_t RunReadExport(const TransferContext& context,
+                      const TransferExportCall& call,
+                      const std::function<int32_t()>& workflow) {
   const std::string log_path =
-      working_folders_.AppDataFolder + std::string(kPluginName) + "read.logc";
-  const ProgressWindow progress(arguments.progress_window);
-  const int32_t result = RunLogged(*this, log_path, [&] {
+      context.folders.AppDataFolder + std::string(kPluginName) + "read.logc";
+  const ProgressWindow progress(call.progress_window);
+  LoggedResult logged = RunLogged(context, call, log_path, [&] {
     struct HideAtEnd {
       const ProgressWindow& window;
       ~HideAtEnd() { window.Hide(); }
     } hide{progress};
-    return hooks_.ReadHook(arguments);
+    return workflow();
   });
-  const std::string first_read = FirstReadPath(working_folders_);
-  if (result == 2 && !FileExists(platform_, first_read)) {
-    if (const auto log = platform_.ReadWholeFile(log_path)) {
-      SaveText(platform_, first_read, *log);
-    }
+  // The first-read file is the log file's copy, made from its bytes so that a
+  // log file that could not be written does not stop it.
+  const std::string first_read = FirstReadPath(context.folders);
+  if (logged.result == 2 && !FileExists(context.platform, first_read)) {
+    SaveLogFile(context, call, first_read, logged.log_file,
+                logged.failure_reported);
   }
-  if (result != 0 && result != 2) {
-    ShowFailure(*this, arguments, ReadFailedMessage(log_path));
+  if (Failed(logged.result)) {
+    ShowMessage(context, call, ReadFailedMessage(log_path));
   }
-  return result;
+  progress.ReportResult(logged.result);
+  return logged.result;
 }
 
-int32_t Plugin::Write(const TransferArguments& arguments) {
-  if (!hooks_.WriteHook || !module_objects_) return 0;
-  const std::string infix = arguments.firmware > 100 ? "firmware" : "";
+int32_t RunWriteExport(const TransferContext& context,
+                       const TransferExportCall& call,
+                       const std::function<int32_t()>& workflow) {
+  const std::string infix = call.firmware ? "firmware" : "";
   const std::string log_name = std::string(kPluginName) + infix + "write.logc";
   const int32_t result =
-      RunLogged(*this, working_folders_.AppDataFolder + log_name,
-                [&] { return hooks_.WriteHook(arguments); });
-  if (result != 0 && result != 2) {
-    ShowFailure(*this, arguments, WriteFailedMessage(infix, log_name));
+      RunLogged(context, call, context.folders.AppDataFolder + log_name,
+                workflow)
+          .result;
+  if (Failed(result)) {
+    ShowMessage(context, call, WriteFailedMessage(infix, log_name));
   }
+  ProgressWindow(call.progress_window).ReportResult(result);
   return result;
 }
 

@@ -2,15 +2,15 @@
 
 #include <cstdio>
 
-#include "editorinfo/editor_information_layout.h"
-#include "editorinfo/string_fields.h"
-#include "plugin/plugin.h"
+#include "support/product.h"
 #include "transfer/drive_discovery.h"
+#include "transfer/transfer_texts.h"
 
 namespace tovalu {
 
 bool BypassPresent(ConstHostContextView host) {
-  return host.Get(kTransferBypassWord) == kTransferBypass;
+  return host.Get(host_context::kTransferBypassWord) ==
+         host_context::kTransferBypass;
 }
 
 std::string TransferLogHeader(std::string_view version_text, int host_build,
@@ -22,64 +22,67 @@ std::string TransferLogHeader(std::string_view version_text, int host_build,
          "\r\nBuilt " + std::to_string(host_build) + "\r\n" + time + "\r\n";
 }
 
-void LogTransfer(Plugin& plugin, std::string_view text) {
-  if (ModuleObjects* objects = plugin.module_objects()) {
-    objects->transfer_log.Append(plugin.platform(), text);
-  }
+void LogTransfer(const TransferContext& context, std::string_view text) {
+  context.transfer_log.Append(context.platform, text);
 }
 
-void StartTransferLog(Plugin& plugin, int host_build) {
-  if (ModuleObjects* objects = plugin.module_objects()) {
-    objects->transfer_log.Clear();
-  }
-  const std::string_view version =
-      StringFieldText(plugin.editor_information_copy().data(),
-                      editor_information::kVersionText.kOffset);
-  LogTransfer(plugin,
-              TransferLogHeader(version, host_build, plugin.platform().Now()));
+void StartTransferLog(const TransferContext& context, int host_build) {
+  context.transfer_log.Clear();
+  LogTransfer(context, TransferLogHeader(context.version_text, host_build,
+                                         context.platform.Now()));
 }
 
-MessageDialogRequest TransferDialog(const Plugin& plugin,
-                                    const TransferArguments& arguments,
+MessageDialogRequest TransferDialog(const TransferContext& context,
+                                    const HostWindowRect& window,
                                     std::string message, uint32_t owner) {
   MessageDialogRequest request;
   request.message = std::move(message);
   request.caption = std::string(kPluginName);
   // The dialog takes the host's rectangle as 16-bit values.
-  request.left = static_cast<int16_t>(arguments.left);
-  request.top = static_cast<int16_t>(arguments.top);
-  request.width = static_cast<int16_t>(arguments.width);
-  request.height = static_cast<int16_t>(arguments.height);
-  request.language = plugin.language_index();
+  request.left = static_cast<int16_t>(window.left);
+  request.top = static_cast<int16_t>(window.top);
+  request.width = static_cast<int16_t>(window.width);
+  request.height = static_cast<int16_t>(window.height);
+  request.language = context.language_index;
   request.owner = owner;
   return request;
 }
 
-std::optional<std::size_t> ChooseLine(Plugin& plugin,
-                                      const TransferArguments& arguments,
+int32_t ShowTransferDialog(const TransferContext& context,
+                           const MessageDialogRequest& request) {
+  return ShowMessageDialog(context.platform, request, context.language_index);
+}
+
+std::optional<std::size_t> ChooseLine(const TransferContext& context,
+                                      const HostWindowRect& window,
                                       std::string_view prompt,
                                       const std::vector<std::string>& lines) {
-  MessageDialogRequest request = TransferDialog(
-      plugin, arguments, std::string(prompt), plugin.host_window());
+  MessageDialogRequest request =
+      TransferDialog(context, window, std::string(prompt), context.host_window);
   request.choices = lines;
-  const int32_t index = ChoiceOf(
-      ShowMessageDialog(plugin.platform(), request, plugin.language_index()));
+  const int32_t index = ChoiceOf(ShowTransferDialog(context, request));
   if (index < 0 || static_cast<std::size_t>(index) >= lines.size()) {
     return std::nullopt;
   }
   return static_cast<std::size_t>(index);
 }
 
-std::optional<LogicalDrive> ChooseDrive(Plugin& plugin,
-                                        const TransferArguments& arguments,
-                                        std::string_view prompt) {
-  const std::vector<LogicalDrive> drives = RemovableDrives(plugin.platform());
-  if (drives.empty()) return std::nullopt;
-  if (drives.size() == 1) return drives.front();
+DriveChoice ChooseDrive(const TransferContext& context,
+                        const HostWindowRect& window, std::string_view prompt) {
+  const std::vector<LogicalDrive> drives = RemovableDrives(context.platform);
+  if (drives.empty()) return DriveChoice{std::nullopt, true};
+  if (drives.size() == 1) return DriveChoice{drives.front(), false};
   const std::optional<std::size_t> index =
-      ChooseLine(plugin, arguments, prompt, DriveLetterLines(drives));
-  if (!index) return std::nullopt;
-  return drives[*index];
+      ChooseLine(context, window, prompt, DriveLetterLines(drives));
+  if (!index) return DriveChoice{};
+  return DriveChoice{drives[*index], false};
+}
+
+void ShowNoUsbDevice(const TransferContext& context,
+                     const HostWindowRect& window) {
+  ShowTransferDialog(
+      context, TransferDialog(context, window, std::string(kNoUsbDeviceMessage),
+                              context.host_window));
 }
 
 }  // namespace tovalu

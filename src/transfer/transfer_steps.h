@@ -11,20 +11,13 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "records/field.h"
 #include "records/host_context_layout.h"
-#include "plugin/transfer_arguments.h"
 #include "transfer/message_dialog.h"
+#include "transfer/transfer_context.h"
 
 namespace tovalu {
 
-class Plugin;
-
-// When this word of the HostContext holds kTransferBypass, the workflows
-// skip the stick after their instructions.
-inline constexpr Field<HostContext, uint16_t, 4'518'290> kTransferBypassWord{};
-inline constexpr uint16_t kTransferBypass = 6942;
-
+// True when the host asks the workflows to skip the stick.
 [[nodiscard]] bool BypassPresent(ConstHostContextView host);
 
 // "TovaluSTC version " + the version text, "Built " + the host build and the
@@ -34,28 +27,40 @@ inline constexpr uint16_t kTransferBypass = 6942;
                                             const LocalTime& now);
 
 // Appends an entry to the transfer log.
-void LogTransfer(Plugin& plugin, std::string_view text);
+void LogTransfer(const TransferContext& context, std::string_view text);
 
 // Clears the transfer log and appends its header.
-void StartTransferLog(Plugin& plugin, int host_build);
+void StartTransferLog(const TransferContext& context, int host_build);
 
-// The dialog for `message`, captioned with the plug-in's name, centred on the
-// host window of `arguments`, in the plug-in's language.
+// The dialog for `message`, captioned with the plug-in's name, centred on
+// `window`, in the context's language.
 [[nodiscard]] MessageDialogRequest TransferDialog(
-    const Plugin& plugin, const TransferArguments& arguments,
+    const TransferContext& context, const HostWindowRect& window,
     std::string message, uint32_t owner = 0);
+
+// Shows `request` in the context's language; returns the dialog's result.
+int32_t ShowTransferDialog(const TransferContext& context,
+                           const MessageDialogRequest& request);
 
 // The user's choice among `lines` (offered below `prompt`, announced to the
 // host window); nullopt when the index is out of range.
 [[nodiscard]] std::optional<std::size_t> ChooseLine(
-    Plugin& plugin, const TransferArguments& arguments, std::string_view prompt,
-    const std::vector<std::string>& lines);
+    const TransferContext& context, const HostWindowRect& window,
+    std::string_view prompt, const std::vector<std::string>& lines);
 
-// The removable drive to use: the only one, the one the user chooses among
-// several (below `prompt`), or none.
-[[nodiscard]] std::optional<LogicalDrive> ChooseDrive(
-    Plugin& plugin, const TransferArguments& arguments,
-    std::string_view prompt);
+// The removable drive to use: the only one, or the one the user chooses among
+// several (below `prompt`).
+struct DriveChoice {
+  std::optional<LogicalDrive> drive;
+  bool none_found = false;  // no removable drive at all
+};
+[[nodiscard]] DriveChoice ChooseDrive(const TransferContext& context,
+                                      const HostWindowRect& window,
+                                      std::string_view prompt);
+
+// "No USB device found." (OK only), announced to the host window.
+void ShowNoUsbDevice(const TransferContext& context,
+                     const HostWindowRect& window);
 
 }  // namespace tovalu
 

@@ -36,9 +36,16 @@ class RecordingProgressWindow {
     Of(context).calls.push_back(std::string("status:") + text);
   }
   static void Repaint(void* context) { Of(context).calls.push_back("repaint"); }
+  static void Ended(void* context, int32_t result) {
+    Of(context).calls.push_back("result:" + std::to_string(result));
+  }
 
-  TovaluProgressWindow window_{TOVALU_PROGRESS_WINDOW_MAGIC, this, &Hide,
-                               &SetStatus, &Repaint};
+  TovaluProgressWindow window_{TOVALU_PROGRESS_WINDOW_MAGIC_RESULT,
+                               this,
+                               &Hide,
+                               &SetStatus,
+                               &Repaint,
+                               &Ended};
   TovaluProgressWindow* window_pointer_ = &window_;
 };
 

@@ -108,9 +108,40 @@ std::string_view NoSettingsFileMessage(int language_index) {
              : "No settings file (*.tvtpp) found on the USB stick.";
 }
 
-std::string_view CopyFailedMessage(int language_index) {
-  return German(language_index) ? "Kopieren auf den USB Stick fehlgeschlagen: "
-                                : "Copying to the USB stick failed: ";
+std::string CopyFailedMessage(int language_index, std::string_view cause) {
+  return German(language_index)
+             ? "Kopieren auf den USB Stick fehlgeschlagen: " +
+                   std::string(cause) +
+                   "\r\nDie Dateien auf dem USB Stick sind unver\xE4ndert."
+             : "Copying to the USB stick failed: " + std::string(cause) +
+                   "\r\nThe files on the USB stick are unchanged.";
+}
+
+std::string OldFileStuckMessage(int language_index, std::string_view cause) {
+  return German(language_index)
+             ? "Eine alte Datei konnte nicht entfernt werden, es wurde nichts "
+               "auf den USB Stick geschrieben: " +
+                   std::string(cause)
+             : "An old file could not be removed, nothing was written to the "
+               "USB stick: " +
+                   std::string(cause);
+}
+
+std::string SetNotSavedMessage(int language_index, std::string_view cause) {
+  return German(language_index)
+             ? "Die Settings konnten nicht gespeichert werden, es wurde nichts "
+               "auf den USB Stick geschrieben: " +
+                   std::string(cause)
+             : "The settings could not be saved, nothing was written to the "
+               "USB stick: " +
+                   std::string(cause);
+}
+
+std::string LogFileFailedMessage(int language_index, std::string_view cause) {
+  return German(language_index)
+             ? "Die Protokolldatei konnte nicht geschrieben werden: " +
+                   std::string(cause)
+             : "The log file could not be written: " + std::string(cause);
 }
 
 std::string ReadFailedMessage(std::string_view log_file) {

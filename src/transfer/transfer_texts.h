@@ -29,8 +29,19 @@ inline constexpr std::string_view kNoUsbDeviceMessage = "No USB device found.";
 inline constexpr std::string_view kNoUsbStickStatus = "No USB stick found.";
 // The search finds no backup on the stick.
 [[nodiscard]] std::string_view NoSettingsFileMessage(int language_index);
-// A copy to the stick failed; the file's path follows.
-[[nodiscard]] std::string_view CopyFailedMessage(int language_index);
+// A copy to the stick failed; `cause` names the file and the cause.
+[[nodiscard]] std::string CopyFailedMessage(int language_index,
+                                            std::string_view cause);
+// A file of an earlier write could not be removed, so nothing was written.
+[[nodiscard]] std::string OldFileStuckMessage(int language_index,
+                                              std::string_view cause);
+// The host's settings could not be saved as a set, so nothing was written.
+[[nodiscard]] std::string SetNotSavedMessage(int language_index,
+                                            std::string_view cause);
+// A log file (or the first-read file) could not be written; the transfer
+// went on.
+[[nodiscard]] std::string LogFileFailedMessage(int language_index,
+                                               std::string_view cause);
 
 // The messages of a transfer whose workflow reports a failure; `log_file` is
 // the log file's path (read) or name (write).
@@ -42,7 +53,9 @@ inline constexpr std::string_view kNoUsbStickStatus = "No USB stick found.";
 inline constexpr std::string_view kCancelReachedEntry = "Abbruch reached";
 inline constexpr std::string_view kOpenSucceededEntry =
     "Open File successfull\r\n";
-inline constexpr std::string_view kOpenFailedEntry = "Open File failed\r\n";
+inline constexpr std::string_view kOpenFailedEntry = "Open File failed: ";
+inline constexpr std::string_view kSaveFailedEntry = "Save failed: ";
+inline constexpr std::string_view kStoppedByErrorEntry = "Stopped by an error: ";
 
 }  // namespace tovalu
 

@@ -1,14 +1,13 @@
-// The write-to-receiver workflow: the host's records are saved as a document
-// set, which goes to the root of a USB stick for the receiver to restore.
+#include "transfer/write_workflow.h"
+
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "document/document_save.h"
-#include "document/document_set.h"
-#include "records/host_language.h"
+#include "platform/files_together.h"
 #include "platform/platform.h"
-#include "plugin/host_build.h"
-#include "plugin/plugin.h"
 #include "support/errors.h"
 #include "support/file_helpers.h"
 #include "transfer/progress_window.h"
@@ -25,79 +24,121 @@ std::string FileNameOf(const std::string& path, char separator) {
   return path.substr(path.rfind(separator) + 1);  // npos + 1 == 0
 }
 
-}  // namespace
+// Shows `message` (OK only) and logs it.
+void Tell(const TransferContext& context, const TransferRequest& request,
+          const std::string& message) {
+  LogTransfer(context, message);
+  ShowTransferDialog(context, TransferDialog(context, request.window, message,
+                                             context.host_window));
+}
 
-int32_t Plugin::WriteWorkflow(const TransferArguments& arguments) {
-  if (arguments.host_context == nullptr || !module_objects_) return 0;
-  auto* host_context = static_cast<uint8_t*>(arguments.host_context);
-  const HostContextView<> host(host_context);
-  if (!remembered_host_build_) {
-    RememberHostBuild(host.HostInformation().Get(host_information::kHostBuild));
-  }
-  const int build = *remembered_host_build_;
-  if (!CheckHostBuild(platform_, build)) return 0;
-
-  language_index_ = HostLanguageIndex(host);
-  StartTransferLog(*this, build);
-  const ProgressWindow progress(arguments.progress_window);
-  progress.SetStatusText("");
-  LogTransfer(*this, "fn: " + std::string(arguments.file_name != nullptr
-                                              ? arguments.file_name
-                                              : ""));
-
+// Saves the host's set as `set_files` in the temp folder; false, with the
+// user told why, when the set is not there whole afterwards.
+bool SaveSet(const TransferContext& context, const TransferRequest& request,
+             const std::array<std::string, kDocumentCount>& set_files) {
+  Platform& platform = context.platform;
+  const int language = context.language_index;
   // The set of an earlier write must never reach the stick in place of this
   // one: it goes before the save.
-  const std::string set_path =
-      working_folders_.TempFolder + std::string(kSetName);
-  const auto set_files = DocumentFileNames(set_path);
-  for (const std::string& file : set_files) platform_.RemoveFile(file);
-  SaveToFile(set_path, host_context, arguments.work_copy);
-  const std::string tv_document = ReadFileAsText(platform_, set_path);
-
-  const int32_t answer = ShowMessageDialog(
-      platform_,
-      TransferDialog(*this, arguments, WriteInstruction(language_index_)),
-      language_index_);
-  if (!BypassPresent(host)) {
-    if (answer == kDialogCancelled) return 0;
-    const std::optional<LogicalDrive> drive =
-        ChooseDrive(*this, arguments, WriteDrivePrompt(language_index_));
-    if (drive) {
-      // Each file replaces its namesake on the stick only once it is written
-      // whole; the first failure is reported and ends the copy.
-      for (const std::string& file : set_files) {
-        const std::string target =
-            drive->root + FileNameOf(file, platform_.PathSeparator());
-        try {
-          const std::optional<std::string> bytes =
-              platform_.ReadWholeFile(file);
-          if (!bytes) throw IoError("Cannot read " + file + ": it is missing");
-          SaveText(platform_, target, *bytes);
-          LogTransfer(*this, "Copied " + target);
-        } catch (const IoError& error) {
-          LogTransfer(*this, error.what());
-          ShowMessageDialog(
-              platform_,
-              TransferDialog(
-                  *this, arguments,
-                  std::string(CopyFailedMessage(language_index_)) + target,
-                  host_window_),
-              language_index_);
-          break;
-        }
+  try {
+    for (const std::string& file : set_files) platform.RemoveFile(file);
+  } catch (const IoError& error) {
+    Tell(context, request, OldFileStuckMessage(language, error.what()));
+    return false;
+  }
+  ServiceResult saved = context.services.SaveToFile(
+      set_files.front(), request.host_context, request.work_copy);
+  if (saved.done) {
+    for (const std::string& file : set_files) {
+      if (!platform.PathExists(file)) {
+        saved = ServiceResult{false, file + " is missing", false};
+        break;
       }
-    } else {
-      MessageDialogRequest request = TransferDialog(
-          *this, arguments, std::string(kNoUsbDeviceMessage), host_window_);
-      ShowMessageDialog(platform_, request, language_index_);
+    }
+  }
+  if (saved.done) return true;
+  LogTransfer(context, std::string(kSaveFailedEntry) + saved.cause);
+  if (!saved.told) {
+    Tell(context, request, SetNotSavedMessage(language, saved.cause));
+  }
+  return false;
+}
+
+// Copies the set to the root of `drive`, the three files together; false,
+// with the user told why, when the stick keeps its old files.
+bool CopySet(const TransferContext& context, const TransferRequest& request,
+             const std::array<std::string, kDocumentCount>& set_files,
+             const LogicalDrive& drive) {
+  Platform& platform = context.platform;
+  try {
+    std::vector<std::string> bytes;
+    std::vector<FileReplacement> copies;
+    for (const std::string& file : set_files) {
+      std::optional<std::string> read = platform.ReadWholeFile(file);
+      if (!read) throw IoError("Cannot read " + file + ": it is missing");
+      bytes.push_back(std::move(*read));
+    }
+    for (std::size_t i = 0; i < set_files.size(); ++i) {
+      copies.push_back(FileReplacement{
+          drive.root + FileNameOf(set_files[i], platform.PathSeparator()),
+          bytes[i]});
+    }
+    ReplaceFilesTogether(platform, copies);
+    for (const FileReplacement& copy : copies) {
+      LogTransfer(context, "Copied " + copy.target);
+    }
+    return true;
+  } catch (const IoError& error) {
+    Tell(context, request,
+         CopyFailedMessage(context.language_index, error.what()));
+    return false;
+  }
+}
+
+}  // namespace
+
+int32_t WriteToReceiver(const TransferContext& context,
+                        const TransferRequest& request) {
+  const int language = context.language_index;
+  StartTransferLog(context, request.host_build);
+  const ProgressWindow progress(request.progress_window);
+  progress.SetStatusText("");
+  LogTransfer(context, "fn: " + request.file_name);
+
+  const auto set_files =
+      DocumentFileNames(context.folders.TempFolder + std::string(kSetName));
+  // A set that was not saved is not offered for the stick.
+  if (!SaveSet(context, request, set_files)) {
+    progress.Hide();
+    return 0;
+  }
+  const std::string tv_document =
+      ReadFileAsText(context.platform, set_files.front());
+
+  const int32_t answer = ShowTransferDialog(
+      context,
+      TransferDialog(context, request.window, WriteInstruction(language)));
+  int32_t result = 0;
+  if (!BypassPresent(ConstHostContextView(request.host_context))) {
+    if (answer == kDialogCancelled) return 0;
+    const DriveChoice choice =
+        ChooseDrive(context, request.window, WriteDrivePrompt(language));
+    if (choice.drive) {
+      if (CopySet(context, request, set_files, *choice.drive)) {
+        result = kSetOnTheStick;
+      }
+    } else if (choice.none_found) {
+      ShowNoUsbDevice(context, request.window);
       progress.SetStatusText(std::string(kNoUsbStickStatus));
       progress.RepaintStatus();
+    } else {
+      LogTransfer(context, kCancelReachedEntry);
     }
   }
 
-  LogTransfer(*this, "Settings\r\n" + tv_document + "\r\nEnde Settings\r\n");
+  LogTransfer(context, "Settings\r\n" + tv_document + "\r\nEnde Settings\r\n");
   progress.Hide();
-  return 0;
+  return result;
 }
 
 }  // namespace tovalu

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "transfer/dialog_text.h"
 #include "transfer/message_dialog.h"
 #include "transfer/transfer_steps.h"
@@ -45,7 +47,7 @@ class WriteWorkflowTest : public testing_support::TransferTestHost {
 TEST_F(WriteWorkflowTest, CopiesTheThreeFilesToTheSticksRoot) {
   const std::string root = AddStick('E');
   platform_.files[root + "TovaluSTC.tvtpp"] = "an older set";
-  EXPECT_EQ(Write(), 0);
+  EXPECT_EQ(Write(), 2);
   for (const char* name : kSetFiles) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(platform_.files.contains(root + name));
@@ -58,7 +60,16 @@ TEST_F(WriteWorkflowTest, CopiesTheThreeFilesToTheSticksRoot) {
   EXPECT_EQ(platform_.dialogs[0].label,
             ConvertDialogText(
                 PrepareDialogText(WriteInstruction(1)).message + "     ", 1));
-  EXPECT_EQ(progress_.calls, (std::vector<std::string>{"status:", "hide"}));
+  EXPECT_EQ(progress_.calls,
+            (std::vector<std::string>{"status:", "hide", "result:2"}));
+  // Each file reached the device under its temporary name before any took
+  // the place of an old one.
+  for (const char* name : kSetFiles) {
+    EXPECT_NE(std::find(platform_.flushed_paths.begin(), platform_.flushed_paths.end(),
+                        root + name + ".new"),
+              platform_.flushed_paths.end())
+        << name;
+  }
 
   const std::string log = LogText("TovaluSTCwrite.logc");
   EXPECT_THAT(log, HasSubstr("14:03:07.045 fn: C:\\sets\\mine.tvtpp\r\n"));
@@ -84,7 +95,7 @@ TEST_F(WriteWorkflowTest, CancelCopiesNothingAndLeavesTheWindow) {
   platform_.dialog_answers.push_back(DialogAnswer{kDialogCancelled});
   EXPECT_EQ(Write(), 0);
   EXPECT_TRUE(FilesIn(root).empty());
-  EXPECT_EQ(progress_.calls, (std::vector<std::string>{"status:"}));
+  EXPECT_EQ(progress_.calls, (std::vector<std::string>{"status:", "result:0"}));
   EXPECT_THAT(LogText("TovaluSTCwrite.logc"), Not(HasSubstr("Ende Settings")));
 }
 
@@ -95,7 +106,7 @@ TEST_F(WriteWorkflowTest, NoStickIsToldInTheDialogAndTheStatusText) {
   EXPECT_FALSE(platform_.dialogs[1].cancel);
   EXPECT_EQ(progress_.calls,
             (std::vector<std::string>{"status:", "status:No USB stick found.",
-                                      "repaint", "hide"}));
+                                      "repaint", "hide", "result:0"}));
 }
 
 TEST_F(WriteWorkflowTest, UserChoosesAmongSeveralSticks) {
@@ -116,34 +127,88 @@ TEST_F(WriteWorkflowTest, StickGoneBeforeTheCopyIsToldAndLeavesNoFile) {
   platform_.folders.erase("/media/E");  // pulled out after it was listed
   EXPECT_EQ(Write(), 0);
   ASSERT_EQ(platform_.dialogs.size(), 2u);
-  EXPECT_EQ(
-      platform_.dialogs[1].label,
-      Label("Copying to the USB stick failed: " + root + "TovaluSTC.tvtpp"));
+  EXPECT_EQ(platform_.dialogs[1].label,
+            Label("Copying to the USB stick failed: Cannot create " + root +
+                  "TovaluSTC.tvtpp.new: no such folder\r\nThe files on the "
+                  "USB stick are unchanged."));
   EXPECT_TRUE(FilesIn(root).empty());
   EXPECT_THAT(LogText("TovaluSTCwrite.logc"),
-              HasSubstr("/media/E/TovaluSTC.tvtpp: No such file or directory"));
+              HasSubstr("Cannot create /media/E/TovaluSTC.tvtpp.new"));
 }
 
-TEST_F(WriteWorkflowTest, FailedReplacementKeepsTheOldFileAndNoPartOfTheNew) {
+// The stick holds the old set or the new one, never a mix: a failure at any
+// step leaves the old three files as they were and no temporary behind.
+struct CopyFailureCase {
+  const char* name;
+  void (*fail)(FakePlatform& platform, const std::string& root);
+  std::string (*cause)(const std::string& root);
+};
+
+class WriteCopyFailureTest
+    : public WriteWorkflowTest,
+      public testing::WithParamInterface<CopyFailureCase> {};
+
+TEST_P(WriteCopyFailureTest, StickKeepsItsOldSetWhole) {
   const std::string root = AddStick('E');
-  platform_.files[root + "TovaluSTC.rdtpp"] = "old radio";
-  platform_.unwritable.insert(root + "TovaluSTC.rdtpp");
+  for (const char* name : kSetFiles) {
+    platform_.files[root + name] = std::string("old ") + name;
+  }
+  GetParam().fail(platform_, root);
+  EXPECT_EQ(Write(), 0);
+  for (const char* name : kSetFiles) {
+    EXPECT_EQ(platform_.files.at(root + name), std::string("old ") + name);
+  }
+  EXPECT_EQ(FilesIn(root).size(), 3u);
+  ASSERT_EQ(platform_.dialogs.size(), 2u);
+  EXPECT_EQ(platform_.dialogs[1].label,
+            Label("Copying to the USB stick failed: " + GetParam().cause(root) +
+                  "\r\nThe files on the USB stick are unchanged."));
+  EXPECT_EQ(progress_.calls,
+            (std::vector<std::string>{"status:", "hide", "result:0"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, WriteCopyFailureTest,
+    testing::Values(
+        CopyFailureCase{"SecondFileCannotBeWritten",
+                        [](FakePlatform& platform, const std::string& root) {
+                          platform.unwritable.insert(root +
+                                                     "TovaluSTC.rdtpp.new");
+                        },
+                        [](const std::string& root) {
+                          return "Cannot write " + root + "TovaluSTC.rdtpp.new";
+                        }},
+        CopyFailureCase{"SecondFileCannotTakeItsName",
+                        [](FakePlatform& platform, const std::string& root) {
+                          platform.unrenamable.insert(root +
+                                                      "TovaluSTC.rdtpp.new");
+                        },
+                        [](const std::string& root) {
+                          return "Cannot rename " + root +
+                                 "TovaluSTC.rdtpp.new to " + root +
+                                 "TovaluSTC.rdtpp";
+                        }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WriteWorkflowTest, CopyFailureIsToldInGerman) {
+  const std::string root = AddStick('E');
+  platform_.unwritable.insert(root + "TovaluSTC.lktpp.new");
   host().Set(host_context::kLanguage, 0);
   Write();
   ASSERT_EQ(platform_.dialogs.size(), 2u);
   EXPECT_EQ(platform_.dialogs[1].label,
-            ConvertDialogText("Kopieren auf den USB Stick fehlgeschlagen: " +
-                                  root + "TovaluSTC.rdtpp     ",
+            ConvertDialogText("Kopieren auf den USB Stick fehlgeschlagen: "
+                              "Cannot write " +
+                                  root +
+                                  "TovaluSTC.lktpp.new\r\nDie Dateien auf "
+                                  "dem USB Stick sind unver\xE4ndert.     ",
                               0));
-  EXPECT_EQ(platform_.files.at(root + "TovaluSTC.rdtpp"), "old radio");
-  // The copy ends at the first failure.
-  EXPECT_EQ(FilesIn(root),
-            (std::vector<std::string>{root + "TovaluSTC.rdtpp",
-                                      root + "TovaluSTC.tvtpp"}));
+  EXPECT_TRUE(FilesIn(root).empty());
 }
 
 TEST_F(WriteWorkflowTest, SetOfAnEarlierWriteNeverReachesTheStick) {
-  // A plug-in that opened nothing has no base for the save.
+  // A plug-in that opened nothing has no base for the save; the save says so
+  // itself, and the write asks for no stick after it.
   FakePlatform& platform = platform_;
   Plugin fresh(platform);
   fresh.BaseVersion();
@@ -154,19 +219,112 @@ TEST_F(WriteWorkflowTest, SetOfAnEarlierWriteNeverReachesTheStick) {
   fresh.Write(Arguments());
   EXPECT_TRUE(FilesIn(root).empty());
   EXPECT_FALSE(platform_.files.contains(Temp("TovaluSTC.tvtpp")));
-  ASSERT_EQ(platform_.dialogs.size(), 2u);
-  EXPECT_EQ(
-      platform_.dialogs[1].label,
-      Label("Copying to the USB stick failed: " + root + "TovaluSTC.tvtpp"));
+  EXPECT_TRUE(platform_.dialogs.empty());
+  ASSERT_EQ(platform_.messages.size(), 1u);
+  EXPECT_THAT(LogText("TovaluSTCwrite.logc"), HasSubstr("Save failed: "));
+  EXPECT_EQ(progress_.calls,
+            (std::vector<std::string>{"status:", "hide", "result:0"}));
+}
+
+// Each stop that only the write sees is told, with its cause, in the host's
+// language; the write then asks for no stick.
+struct WriteStopCase {
+  const char* name;
+  int language;
+  // Prepares the stop; returns the cause the message ends with.
+  std::string (*prepare)(FakePlatform& platform, const std::string& temp);
+  const char* message;  // before the cause
+};
+
+class WriteStopTest : public WriteWorkflowTest,
+                      public testing::WithParamInterface<WriteStopCase> {};
+
+TEST_P(WriteStopTest, IsToldWithItsCause) {
+  const WriteStopCase& c = GetParam();
+  const std::string root = AddStick('E');
+  host().Set(host_context::kLanguage, static_cast<uint8_t>(c.language));
+  const std::string cause = c.prepare(platform_, folders().TempFolder);
+  EXPECT_EQ(Write(), 0);
+  ASSERT_EQ(platform_.dialogs.size(), 1u);
+  EXPECT_EQ(platform_.dialogs[0].label,
+            ConvertDialogText(c.message + cause + "     ", c.language));
+  EXPECT_FALSE(platform_.dialogs[0].cancel);
+  EXPECT_TRUE(FilesIn(root).empty());
+  EXPECT_TRUE(platform_.messages.empty());
+}
+
+std::string LockOldFile(FakePlatform& platform, const std::string& temp) {
+  platform.files[temp + "TovaluSTC.rdtpp"] = "stale";
+  platform.undeletable.insert(temp + "TovaluSTC.rdtpp");
+  return "Cannot remove " + temp + "TovaluSTC.rdtpp: the file is in use";
+}
+
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, WriteStopTest,
+    testing::Values(
+        WriteStopCase{"LockedOldFileEnglish", 1, LockOldFile,
+                      "An old file could not be removed, nothing was written "
+                      "to the USB stick: "},
+        WriteStopCase{"LockedOldFileGerman", 0, LockOldFile,
+                      "Eine alte Datei konnte nicht entfernt werden, es wurde "
+                      "nichts auf den USB Stick geschrieben: "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A save that fails without a word of its own is told by the write.
+TEST_F(WriteWorkflowTest, UnsavedSetIsToldInTheHostsLanguage) {
+  struct Case {
+    int language;
+    std::string message;
+  };
+  const Case cases[] = {
+      {1, "The settings could not be saved, nothing was written to the USB "
+          "stick: "},
+      {0, "Die Settings konnten nicht gespeichert werden, es wurde nichts auf "
+          "den USB Stick geschrieben: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    // A plug-in that opened nothing saves on the stored set, which here is
+    // no settings document.
+    Plugin fresh(platform_);
+    fresh.BaseVersion();
+    fresh.EditorInformation(info_.data());
+    platform_.dialogs.clear();
+    platform_.drives.clear();
+    const std::string root = AddStick('E');
+    platform_.files.erase(Temp("TovaluSTC7.tmp"));
+    const std::string stored = folders().AppDataFolder + "TovaluSTC.sat";
+    platform_.files[stored] = "no declaration\r\n";
+    host().Set(host_context::kLanguage, static_cast<uint8_t>(c.language));
+    fresh.Write(Arguments());
+    ASSERT_EQ(platform_.dialogs.size(), 1u);
+    EXPECT_EQ(platform_.dialogs[0].label,
+              ConvertDialogText(c.message + stored +
+                                    " holds no XML declaration     ",
+                                c.language));
+    EXPECT_TRUE(FilesIn(root).empty());
+  }
+}
+
+TEST_F(WriteWorkflowTest, SaveThatToldItsFailureIsNotToldTwice) {
+  const std::string root = AddStick('E');
+  platform_.unwritable.insert(Temp("TovaluSTC.tvtpp"));
+  EXPECT_EQ(Write(), 0);
+  EXPECT_TRUE(platform_.dialogs.empty());
+  ASSERT_EQ(platform_.messages.size(), 1u);
+  EXPECT_THAT(platform_.messages[0], HasSubstr("could not be saved to disk"));
+  EXPECT_TRUE(FilesIn(root).empty());
 }
 
 TEST_F(WriteWorkflowTest, BypassGoesStraightToTheLog) {
   const std::string root = AddStick('E');
-  host().Set(kTransferBypassWord, kTransferBypass);
+  host().Set(host_context::kTransferBypassWord, host_context::kTransferBypass);
   platform_.dialog_answers.push_back(DialogAnswer{kDialogCancelled});
   EXPECT_EQ(Write(), 0);
   EXPECT_TRUE(FilesIn(root).empty());
-  EXPECT_EQ(progress_.calls, (std::vector<std::string>{"status:", "hide"}));
+  EXPECT_EQ(progress_.calls,
+            (std::vector<std::string>{"status:", "hide", "result:0"}));
   EXPECT_THAT(LogText("TovaluSTCwrite.logc"), HasSubstr("Ende Settings"));
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files_together.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/windows_api.h"
 #include "platform/work_beside.h"
@@ -158,6 +159,47 @@ void CheckPieces(CheckReport& report, Win32Platform& platform,
                "the system swaps no files");
 }
 
+// A set replaced together: the new files take the old ones' names after they
+// were flushed, and a failure part-way leaves the old set and no temporary.
+void CheckSetReplacement(CheckReport& report, Win32Platform& platform,
+                         const std::string& folder) {
+  const std::string stick = folder + "stick\\";
+  platform.MakeFolder(stick);
+  const std::vector<std::string> names = {"s.tvtpp", "s.rdtpp", "s.lktpp"};
+  for (const std::string& name : names) {
+    platform.WriteWholeFile(stick + name, "old " + name);
+  }
+  const auto replacements = [&](std::string_view prefix) {
+    std::vector<FileReplacement> files;
+    for (const std::string& name : names) {
+      files.push_back(FileReplacement{stick + name, prefix});
+    }
+    return files;
+  };
+  platform.MakeFolder(stick + "s.rdtpp.new");  // in the second file's way
+  report.Check(ThrowsIoError([&] {
+                 ReplaceFilesTogether(platform, replacements("new"));
+               }),
+               "a set that cannot be written whole is refused");
+  bool old_kept = true;
+  for (const std::string& name : names) {
+    old_kept = old_kept && platform.ReadWholeFile(stick + name) == "old " + name;
+  }
+  report.Check(old_kept && !platform.PathExists(stick + "s.tvtpp.new") &&
+                   !platform.PathExists(stick + "s.tvtpp.old"),
+               "the refused set leaves the old files and no temporary");
+  ::RemoveDirectoryA((stick + "s.rdtpp.new").c_str());
+  ReplaceFilesTogether(platform, replacements("new"));
+  const std::vector<std::string> left = platform.ListFolder(stick);
+  report.Check(left.size() == 3 && platform.ReadWholeFile(stick + "s.lktpp") ==
+                                       std::string("new"),
+               "the new set takes the old one's place whole");
+  report.Check(ThrowsIoError([&] { platform.FlushToDevice(stick + "none"); }),
+               "flushing a missing file is an error");
+  report.Check(platform.LogicalDrives().size() >= 1,
+               "the drives are listed, USB disks asked for their bus");
+}
+
 }  // namespace
 }  // namespace tovalu::abi
 
@@ -173,6 +215,7 @@ int main() {
     tovalu::abi::CheckSystem(report, platform);
     tovalu::abi::CheckThreads(report, platform);
     tovalu::abi::CheckPieces(report, platform, folder);
+    tovalu::abi::CheckSetReplacement(report, platform, folder);
     std::filesystem::remove_all(folder);
   } catch (const std::exception& error) {
     report.Check(false, "the checks ran to the end", error.what());

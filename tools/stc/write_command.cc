@@ -26,14 +26,15 @@ bool HandleWrite(host::HostSession& session, const std::string& set,
     std::fprintf(stderr, "stc: %s does not open\n", set.c_str());
     return false;
   }
-  session.Write(set, kWorkCopy, firmware ? kFirmwareWrite : 0);
+  const bool written = session.Write(set, kWorkCopy, firmware ? kFirmwareWrite : 0);
   const std::string log =
       LogFolder() + "TovaluSTC" + (firmware ? "firmware" : "") + "write.logc";
-  const std::vector<std::string> copied = LogEntries(log, "Copied ");
-  for (const std::string& file : copied)
+  // The log names the copies; the write's own result says whether it worked.
+  for (const std::string& file : LogEntries(log, "Copied ")) {
     std::printf("copied %s\n", file.c_str());
+  }
   std::fprintf(stderr, "stc: log: %s\n", log.c_str());
-  if (copied.size() != 3) {
+  if (!written) {
     std::fprintf(stderr, "stc: the set did not reach a USB stick\n");
     return false;
   }

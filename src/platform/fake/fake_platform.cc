@@ -93,7 +93,8 @@ std::string FakePlatform::WriteFreshFile(
 
 void FakePlatform::RenameOver(const std::string& from, const std::string& to) {
   const auto it = files.find(from);
-  if (it == files.end() || unwritable.contains(to)) {
+  if (it == files.end() || unwritable.contains(to) ||
+      unrenamable.contains(from)) {
     throw IoError("Cannot rename " + from + " to " + to);
   }
   files[to] = std::move(it->second);
@@ -113,13 +114,24 @@ bool FakePlatform::ExchangeFiles(const std::string& first,
 }
 
 bool FakePlatform::RemoveFile(const std::string& path) {
+  if (undeletable.contains(path) && files.contains(path)) {
+    throw IoError("Cannot remove " + path + ": the file is in use");
+  }
   return files.erase(path) > 0;
+}
+
+void FakePlatform::FlushToDevice(const std::string& path) {
+  if (!files.contains(path) && !folders.contains(WithoutTrailingSeparator(path))) {
+    throw IoError("Cannot flush " + path + ": no such file");
+  }
+  flushed_paths.push_back(path);
 }
 
 bool FakePlatform::MakeFolder(const std::string& path) {
   const std::string folder = WithoutTrailingSeparator(path);
   const std::string parent = ParentOf(folder);
   if (!parent.empty() && !folders.contains(parent)) return false;
+  if (files.contains(folder)) return false;
   folders.insert(folder);
   return true;
 }
@@ -135,12 +147,30 @@ std::vector<std::string> FakePlatform::ListFolder(const std::string& path) {
   };
   for (const auto& [file, bytes] : files) add_child(file);
   for (const auto& folder : folders) add_child(folder);
+  for (const auto& [link, target] : links) add_child(link);
   return names;
+}
+
+std::string FakePlatform::ResolveLinks(std::string path) const {
+  // Each step replaces a linked prefix by its target; a chain of links that
+  // never ends resolves to nothing.
+  for (int step = 0; step < 1000; ++step) {
+    bool replaced = false;
+    for (const auto& [link, target] : links) {
+      if (path == link || path.starts_with(link + "/")) {
+        path = target + path.substr(link.size());
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) return path;
+  }
+  return "";
 }
 
 std::vector<FolderEntry> FakePlatform::ListFolderEntries(
     const std::string& path) {
-  const std::string folder = WithoutTrailingSeparator(path);
+  const std::string folder = ResolveLinks(WithoutTrailingSeparator(path));
   std::vector<FolderEntry> entries;
   if (!folders.contains(folder)) return entries;
   for (const std::string& name : ListFolder(folder)) {
@@ -148,6 +178,7 @@ std::vector<FolderEntry> FakePlatform::ListFolderEntries(
     FolderEntry entry;
     entry.name = name;
     const auto file = files.find(full);
+    entry.is_link = links.contains(full);
     entry.is_folder = file == files.end();
     entry.size =
         entry.is_folder ? 0 : static_cast<int64_t>(file->second.size());

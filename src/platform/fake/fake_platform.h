@@ -29,12 +29,16 @@ class FakePlatform : public Platform {
   void RenameOver(const std::string& from, const std::string& to) override;
   bool ExchangeFiles(const std::string& first,
                      const std::string& second) override;
+  // Throws IoError for an existing file in `undeletable`.
   bool RemoveFile(const std::string& path) override;
+  // Records `path`, which must exist.
+  void FlushToDevice(const std::string& path) override;
   bool MakeFolder(const std::string& path) override;
   std::vector<std::string> ListFolder(const std::string& path) override;
   // Files take their time from `modified` (else `now`).
   std::vector<FolderEntry> ListFolderEntries(const std::string& path) override;
   char PathSeparator() const override { return '/'; }
+  bool TextIsUtf8() const override { return text_is_utf8; }
   std::string DocumentsFolder() override { return documents_folder; }
   std::string LocalAppDataFolder() override { return local_app_data_folder; }
   std::string TempPath() override { return temp_path; }
@@ -71,12 +75,21 @@ class FakePlatform : public Platform {
 
   // Adds `path` and every folder above it.
   void AddFolderChain(const std::string& path);
+  // `path` with each linked folder replaced by the folder the link leads to;
+  // empty for a chain of links that never ends.
+  std::string ResolveLinks(std::string path) const;
 
   // Scripted state, open to the test.
   std::map<std::string, std::string> files;  // path -> bytes
   std::set<std::string> folders;     // paths without the trailing separator
   std::set<std::string> unwritable;  // writes to these paths fail
   std::set<std::string> unreadable;  // reads of these paths fail
+  std::set<std::string> undeletable;  // removing these files fails
+  std::set<std::string> unrenamable;  // renaming these files fails
+  // Symbolic links: link path -> the folder it leads to (without trailing
+  // separators). A link lists as a folder and as a link.
+  std::map<std::string, std::string> links;
+  std::vector<std::string> flushed_paths;  // every FlushToDevice path
   // Fresh files for these targets find the disk full.
   std::set<std::string> full_disk;
   // Paths that exist but are no regular files (pipes, devices).
@@ -86,6 +99,7 @@ class FakePlatform : public Platform {
   std::set<std::string> flushed;  // fresh files written with a flush
   unsigned fresh_files_made = 0;
   bool exchanges_files = true;       // ExchangeFiles works
+  bool text_is_utf8 = false;         // TextIsUtf8
   LocalTime now{2026, 12, 12, 14, 3, 7, 45};
   std::optional<OsVersion> version = OsVersion{10, 0, 19045, 2, "", ""};
   std::vector<std::string> messages;  // every ShowMessage text

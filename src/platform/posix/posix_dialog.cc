@@ -24,9 +24,16 @@ class CharacterMeasure final : public TextMeasure {
 
 std::string Utf8(std::u16string_view text) {
   std::string bytes;
-  for (const char16_t unit : text) {
-    const unsigned c = unit;  // the dialog's texts hold no surrogates
-    if (c < 0x80) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    unsigned c = text[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() &&
+        text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00u);
+      bytes += static_cast<char>(0xF0 | (c >> 18));
+      bytes += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      bytes += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x80) {
       bytes += static_cast<char>(c);
     } else if (c < 0x800) {
       bytes += static_cast<char>(0xC0 | (c >> 6));
@@ -65,10 +72,17 @@ void Show(const DialogWindow& window) {
   if (window.video) std::fprintf(stderr, "Video: %s\n", window.link.c_str());
 }
 
+// A choice can always be declined on a terminal, where no list box offers the
+// window's way out of it.
+bool CanDecline(const DialogWindow& window) {
+  return window.choice && !window.cancel;
+}
+
 std::string Prompt(const DialogWindow& window) {
   std::string prompt = "[Enter] " + Utf8(window.ok.caption);
   if (window.choice) prompt += " with choice 1, [number] that choice";
   if (window.cancel) prompt += ", [c] " + Utf8(window.cancel->caption);
+  if (CanDecline(window)) prompt += ", [c] none";
   if (window.check_box) {
     prompt += ", [x] " + Utf8(window.check_box_caption);
   }
@@ -98,7 +112,10 @@ DialogAnswer PosixPlatform::RunDialog(const DialogWindow& window) {
   for (;;) {
     std::fputs(Prompt(window).c_str(), stderr);
     std::fflush(stderr);
+    // The end of the input closes the dialog as its escape key does, and
+    // chooses nothing.
     if (std::fgets(line, sizeof line, stdin) == nullptr) {
+      std::fputs("\n", stderr);
       return DialogAnswer{window.escape_result, false, -1};
     }
     std::string_view input(line);
@@ -109,6 +126,9 @@ DialogAnswer PosixPlatform::RunDialog(const DialogWindow& window) {
     if (input.empty()) return answer;
     if (input == "c" && window.cancel) {
       return DialogAnswer{window.cancel->result, false, -1};
+    }
+    if (input == "c" && CanDecline(window)) {
+      return DialogAnswer{window.escape_result, false, -1};
     }
     if (input == "x" && window.check_box) {
       answer.checked = !answer.checked;

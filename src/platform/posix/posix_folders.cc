@@ -120,6 +120,9 @@ std::vector<FolderEntry> PosixPlatform::ListFolderEntries(
     item.name = entry->d_name;
     struct stat status;
     const std::string full = prefix + item.name;
+    // Asked of the link itself, without following it.
+    item.is_link =
+        ::lstat(full.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
     if (::stat(full.c_str(), &status) == 0 ||
         ::lstat(full.c_str(), &status) == 0) {
       item.is_folder = S_ISDIR(status.st_mode);

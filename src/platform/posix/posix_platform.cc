@@ -185,6 +185,15 @@ bool PosixPlatform::RemoveFile(const std::string& path) {
   Fail("Cannot remove", path);
 }
 
+void PosixPlatform::FlushToDevice(const std::string& path) {
+  // A folder opens read-only; fsync then writes its entries.
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.get() < 0) Fail("Cannot flush", path);
+  while (::fsync(file.get()) != 0) {
+    if (errno != EINTR) Fail("Cannot flush", path);
+  }
+}
+
 bool PosixPlatform::MakeFolder(const std::string& path) {
   if (::mkdir(path.c_str(), 0755) == 0) return true;
   struct stat status;

@@ -27,10 +27,12 @@ class PosixPlatform : public Platform {
   bool ExchangeFiles(const std::string& first,
                      const std::string& second) override;
   bool RemoveFile(const std::string& path) override;
+  void FlushToDevice(const std::string& path) override;
   bool MakeFolder(const std::string& path) override;
   std::vector<std::string> ListFolder(const std::string& path) override;
   std::vector<FolderEntry> ListFolderEntries(const std::string& path) override;
   char PathSeparator() const override { return '/'; }
+  bool TextIsUtf8() const override { return true; }
   // XDG_DOCUMENTS_DIR of user-dirs.dirs, else $HOME/Documents.
   std::string DocumentsFolder() override;
   // $XDG_DATA_HOME, else $HOME/.local/share.

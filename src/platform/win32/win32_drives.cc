@@ -4,6 +4,10 @@
 #include "platform/win32/windows_api.h"
 #include "platform/io_error.h"
 
+#include <winioctl.h>
+
+#include <cstddef>
+
 namespace tovalu {
 namespace {
 
@@ -24,6 +28,29 @@ class NoCriticalErrorPrompts {
   UINT previous_;
 };
 
+// True when the drive's disk hangs off a USB bus: Windows lists many USB
+// sticks and card readers as fixed disks.
+bool OnUsbBus(char letter) {
+  const std::string device = std::string("\\\\.\\") + letter + ":";
+  const HANDLE handle =
+      ::CreateFileA(device.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  STORAGE_PROPERTY_QUERY query = {};
+  query.PropertyId = StorageDeviceProperty;
+  query.QueryType = PropertyStandardQuery;
+  STORAGE_DEVICE_DESCRIPTOR descriptor = {};  // the header holds the bus
+  DWORD returned = 0;
+  const bool answered =
+      ::DeviceIoControl(handle, IOCTL_STORAGE_QUERY_PROPERTY, &query,
+                        sizeof query, &descriptor, sizeof descriptor,
+                        &returned, nullptr) &&
+      returned >= offsetof(STORAGE_DEVICE_DESCRIPTOR, BusType) +
+                      sizeof descriptor.BusType;
+  ::CloseHandle(handle);
+  return answered && descriptor.BusType == BusTypeUsb;
+}
+
 }  // namespace
 
 std::vector<LogicalDrive> Win32Platform::LogicalDrives() {
@@ -38,8 +65,9 @@ std::vector<LogicalDrive> Win32Platform::LogicalDrives() {
   for (DWORD at = 0; at + 3 < kDriveBufferLength && buffer[at] != '\0';
        at += 4) {
     const std::string root(buffer + at, 3);
-    drives.push_back(LogicalDrive{
-        buffer[at], root, static_cast<int32_t>(::GetDriveTypeA(root.c_str()))});
+    auto type = static_cast<int32_t>(::GetDriveTypeA(root.c_str()));
+    if (type == DRIVE_FIXED && OnUsbBus(buffer[at])) type = kRemovableDrive;
+    drives.push_back(LogicalDrive{buffer[at], root, type});
   }
   return drives;
 }

@@ -242,6 +242,19 @@ bool Win32Platform::RemoveFile(const std::string& path) {
   Fail("Cannot remove", path);
 }
 
+void Win32Platform::FlushToDevice(const std::string& path) {
+  const DWORD attributes = ::GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) Fail("Cannot flush", path);
+  // A folder's entries reach the device with the renames that change them.
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return;
+  FileHandle file(::CreateFileA(path.c_str(), GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid() || !::FlushFileBuffers(file.get())) {
+    Fail("Cannot flush", path);
+  }
+}
+
 bool Win32Platform::MakeFolder(const std::string& path) {
   if (::CreateDirectoryA(path.c_str(), nullptr)) return true;
   const DWORD attributes = ::GetFileAttributesA(path.c_str());
@@ -265,6 +278,8 @@ std::vector<FolderEntry> Win32Platform::ListFolderEntries(
     FolderEntry entry;
     entry.name = found.cFileName;
     entry.is_folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    entry.is_link =
+        (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
     if (!entry.is_folder) {
       entry.size = static_cast<int64_t>(
           (static_cast<uint64_t>(found.nFileSizeHigh) << 32) |

@@ -22,6 +22,7 @@ class Win32Platform : public Platform {
     return false;
   }
   bool RemoveFile(const std::string& path) override;
+  void FlushToDevice(const std::string& path) override;
   bool MakeFolder(const std::string& path) override;
   std::vector<std::string> ListFolder(const std::string& path) override;
   char PathSeparator() const override { return '\\'; }
