@@ -50,24 +50,24 @@ std::optional<Arguments> ParseArguments(const CommandSpec& command,
       options_end = true;
       continue;
     }
-    const auto spec =
+    const auto option =
         std::find_if(command.options.begin(), command.options.end(),
                      [word](const OptionSpec& o) { return o.name == word; });
-    if (spec == command.options.end()) {
+    if (option == command.options.end()) {
       UsageError(command.name, "unknown option '" + std::string(word) + "'");
       return std::nullopt;
     }
-    if (!spec->repeats && arguments.Has(word)) {
+    if (!option->repeats && arguments.Has(word)) {
       UsageError(command.name, std::string(word) + " is given twice");
       return std::nullopt;
     }
-    if (spec->value.empty()) {
+    if (option->value.empty()) {
       arguments.Add(word, "");
     } else if (i + 1 < words.size()) {
       arguments.Add(word, words[++i]);
     } else {
       UsageError(command.name, std::string(word) + " needs a value (" +
-                                   std::string(spec->value) + ")");
+                                   std::string(option->value) + ")");
       return std::nullopt;
     }
   }

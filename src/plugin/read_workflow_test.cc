@@ -5,7 +5,7 @@
 #include "transfer/dialog_text.h"
 #include "transfer/message_dialog.h"
 #include "transfer/transfer_steps.h"
-#include "transfer/transfer_test_host.h"
+#include "plugin/transfer_test_host.h"
 #include "transfer/transfer_texts.h"
 
 namespace tovalu {

@@ -1,8 +1,8 @@
 // For the workflow tests: a host as the editor is one, over the scripted
 // platform: its records, a plug-in started as it starts one, a progress window
 // that records what is done to it, and sticks to put sets on.
-#ifndef TOVALU_TRANSFER_TRANSFER_TEST_HOST_H_
-#define TOVALU_TRANSFER_TRANSFER_TEST_HOST_H_
+#ifndef TOVALU_PLUGIN_TRANSFER_TEST_HOST_H_
+#define TOVALU_PLUGIN_TRANSFER_TEST_HOST_H_
 
 #include <gtest/gtest.h>
 
@@ -103,4 +103,4 @@ class TransferTestHost : public testing::Test {
 
 }  // namespace tovalu::testing_support
 
-#endif  // TOVALU_TRANSFER_TRANSFER_TEST_HOST_H_
+#endif  // TOVALU_PLUGIN_TRANSFER_TEST_HOST_H_
