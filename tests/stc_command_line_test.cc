@@ -111,6 +111,10 @@ TEST_F(StcCommandLineTest, UsageErrorsAreNamedBeforeThePlugInLoads) {
       {{"convert", "x.json", "--out", set, "--satellites", set},
        "would overwrite the input"},
       {{"diff", set}, "stc diff: missing A.tvtpp B.tvtpp"},
+      {{"open", set, "--dump-settings", set}, "would overwrite the input"},
+      {{"open", set, "--dump-host",
+        (kFixtures / "satellite" / "set.lktpp").string()},
+       "would overwrite the input"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -125,6 +129,14 @@ TEST_F(StcCommandLineTest, UsageErrorsAreNamedBeforeThePlugInLoads) {
   const StcRun load = stc_.RunExactly({"--plugin", missing, "open", set});
   EXPECT_EQ(load.status, 1);
   EXPECT_THAT(load.err, HasSubstr("missing.so"));
+}
+
+// A log is read only from a regular file: a device would be read until memory
+// runs out.
+TEST_F(StcCommandLineTest, TheLogRefusesWhatIsNoFile) {
+  const StcRun run = stc_.Run({"log", "/dev/zero"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.err, HasSubstr("/dev/zero is not a regular file"));
 }
 
 TEST_F(StcCommandLineTest, ControlCharactersAreShownEscaped) {

@@ -76,6 +76,12 @@ int RunOpen(const std::string& plugin, const Arguments& arguments) {
   }
   options.settings_dump = arguments.Value("--dump-settings");
   options.host_dump = arguments.Value("--dump-host");
+  for (const std::string& dump : {options.settings_dump, options.host_dump}) {
+    if (dump.empty()) continue;
+    if (const auto refusal = OverwriteRefusal(dump, {options.set})) {
+      return UsageError("open", *refusal);
+    }
+  }
   return WithPlugin(plugin, [&](host::HostSession& session) {
     return Status(HandleOpen(session, options));
   });

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,22 @@ std::string ShownLogText(std::string_view text) {
 
 bool HandleLog(const std::string& path) {
   std::string text;
+  // A log file is a regular file of bounded size: a device or a pipe could
+  // be read until memory runs out.
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (!error && std::filesystem::exists(status) &&
+      !std::filesystem::is_regular_file(status)) {
+    std::fprintf(stderr, "stc: %s is not a regular file\n",
+                 Printable(path).c_str());
+    return false;
+  }
+  if (!error && std::filesystem::is_regular_file(status) &&
+      std::filesystem::file_size(path, error) > kMaxLogFileText) {
+    std::fprintf(stderr, "stc: %s is larger than any log file\n",
+                 Printable(path).c_str());
+    return false;
+  }
   try {
     PosixPlatform platform;
     text = ReadLogFile(platform, path);

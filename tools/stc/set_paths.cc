@@ -34,6 +34,11 @@ std::optional<std::string> OutputRefusal(
            "' does not end in .tvtpp: a set is saved as NAME.tvtpp with "
            "NAME.rdtpp and NAME.lktpp beside it";
   }
+  return OverwriteRefusal(out, inputs);
+}
+
+std::optional<std::string> OverwriteRefusal(
+    const std::string& out, const std::vector<std::string>& inputs) {
   const std::vector<fs::path> written = FilesOf(out);
   for (const std::string& input : inputs) {
     if (input.empty()) continue;

@@ -15,6 +15,11 @@ namespace tovalu::stc {
 std::optional<std::string> OutputRefusal(
     const std::string& out, const std::vector<std::string>& inputs);
 
+// Why writing `out` (a set's three files when it ends in ".tvtpp", else the
+// file itself) would overwrite one of `inputs`, or nullopt when it would not.
+std::optional<std::string> OverwriteRefusal(
+    const std::string& out, const std::vector<std::string>& inputs);
+
 }  // namespace tovalu::stc
 
 #endif  // TOVALU_TOOLS_STC_SET_PATHS_H_
