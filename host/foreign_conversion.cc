@@ -54,11 +54,15 @@ bool OpenBase(HostSession& session, const std::string& base,
     const fs::path empty = fs::path(out).parent_path() / ".empty-base.tvtpp";
     path = empty.string();
     made.push_back(empty);
-    WriteFile(empty, std::string(kDocumentStart) + std::string(kDocumentEnd));
-    if (!urls.empty()) {
-      made.push_back(fs::path(empty).replace_extension(".lktpp"));
-      WriteFile(made.back(), LinksDocument(urls));
-    }
+    // All three documents, so that the open finds no companion missing and
+    // tells the user of no file they never named.
+    const std::string no_items =
+        std::string(kDocumentStart) + std::string(kDocumentEnd);
+    WriteFile(empty, no_items);
+    made.push_back(fs::path(empty).replace_extension(".rdtpp"));
+    WriteFile(made.back(), no_items);
+    made.push_back(fs::path(empty).replace_extension(".lktpp"));
+    WriteFile(made.back(), LinksDocument(urls));
   }
   const bool opened = session.OpenFile(path, kRunWorkCopy);
   for (const fs::path& file : made) {

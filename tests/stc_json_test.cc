@@ -47,6 +47,9 @@ TEST_F(StcJsonTest, ImportGivesBackTheSetThatWasPrinted) {
   const StcRun run = stc_.Run(
       {"import", (folder_ / "set.json").string(), "--out", Out("again.tvtpp")});
   ASSERT_EQ(run.status, 0) << run.err;
+  // The base made for the import is whole: no message names a file the user
+  // never gave.
+  EXPECT_EQ(run.err.find("is missing"), std::string::npos) << run.err;
   const nlohmann::json again = OpenJson(Out("again.tvtpp"));
   EXPECT_EQ(again["channels"].size(), printed["channels"].size());
   // Without the set as base the genre list is empty: the rest comes back.
