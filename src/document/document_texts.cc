@@ -92,6 +92,19 @@ std::string NamesChangedMessage(uint32_t count, int language_index) {
          "nearest letters or \"?\".";
 }
 
+std::string ListNamesCutMessage(uint32_t count, int language_index) {
+  if (count == 0) return {};
+  const std::string n = std::to_string(count);
+  if (language_index == 0) {
+    return n + (count == 1 ? " Favoritenliste hat" : " Favoritenlisten haben") +
+           " einen TV- und Radionamen, die zusammen l\xE4nger als 40 Zeichen "
+           "sind; sie wurden gek\xFCrzt.";
+  }
+  return n + (count == 1 ? " favourite list has" : " favourite lists have") +
+         " a TV and a radio name longer than 40 characters together; they "
+         "were cut.";
+}
+
 std::string ProblemChannelMessage(std::size_t channel) {
   return "Channel " + std::to_string(channel) +
          " makes some problems, please sent me your settings and this "

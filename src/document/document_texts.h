@@ -28,6 +28,10 @@ inline constexpr std::string_view kBaseNotFoundMessage = "Base file not found";
 [[nodiscard]] std::string RefusedFileMessage(const RefusedFile& refused,
                                              int language_index);
 
+// The message for favourite lists whose TV and radio names did not fit their
+// one name field together; empty for none.
+[[nodiscard]] std::string ListNamesCutMessage(uint32_t count,
+                                              int language_index);
 // How many channel names the open had to change; empty for none.
 [[nodiscard]] std::string NamesChangedMessage(uint32_t count,
                                               int language_index);

@@ -1,7 +1,6 @@
 // The element rules applied line by line. Lookups that the format defines as
 // "the first entry with this text" are hash maps that keep the first entry.
 #include "document/document_walk.h"
-#include "document/lookup_modes.h"
 
 #include <algorithm>
 #include <array>
@@ -15,6 +14,7 @@
 #include "document/first_match_index.h"
 #include "document/fixed_satellites.h"
 #include "document/line_matches.h"
+#include "document/lookup_modes.h"
 #include "document/text_conversion.h"
 #include "document/value_codes.h"
 #include "records/fixed_text.h"
@@ -147,6 +147,7 @@ class DocumentWalk {
   bool tv_names_ = true;
   bool radio_names_ = false;
   uint16_t list_ = 0;                // the current favourite list L; 0 = none
+  std::vector<uint16_t> cut_lists_;  // lists whose name pair was cut
   uint32_t position_ = 0;            // the position counter over the whole set
   FirstMatchIndex<int32_t> id_map_;  // EntryId -> channel
   // The satellites' position texts (the key "satellite" is appended to in
@@ -360,14 +361,19 @@ void DocumentWalk::ApplyListRule() {
   const FavouriteList list = lists_[list_];
   const std::string name = AttributeValue(line_, "name");
   const std::string separator(1, static_cast<char>(kListSeparator));
-  if (tv_names_) {
-    StoreFixedText(name + separator + ListRadioName(list),
-                   list.Bytes(favourite_list::kName));
-  }
-  if (radio_names_) {
-    StoreFixedText(ListTvName(list) + separator + name,
-                   list.Bytes(favourite_list::kName));
-  }
+  // The TV and the radio name share one field: a pair too long for it is
+  // cut, and the open says how many lists lost letters that way.
+  const auto store = [&](const std::string& pair) {
+    StoreFixedText(pair, list.Bytes(favourite_list::kName));
+    if (pair.size() > favourite_list::kName.kSize &&
+        std::find(cut_lists_.begin(), cut_lists_.end(), list_) ==
+            cut_lists_.end()) {
+      cut_lists_.push_back(list_);
+      ++result_.list_names_cut;
+    }
+  };
+  if (tv_names_) store(name + separator + ListRadioName(list));
+  if (radio_names_) store(ListTvName(list) + separator + name);
   list.Set(favourite_list::kLocked,
            AttributeValue(line_, "lock") == "true" ? 1 : 0);
 }

@@ -282,6 +282,31 @@ TEST_F(DocumentWalkTest, FavouriteListsTakeNamesFromTvAndRadio) {
             (std::vector<std::string>{"2", "0", "2", "2"}));
 }
 
+// The TV and the radio name share one 40-byte field; a pair that does not fit
+// is cut and counted once per list, whichever document makes it too long.
+TEST_F(DocumentWalkTest, ListNamePairsTooLongForTheFieldAreCounted) {
+  struct Case {
+    const char* what;
+    std::string tv, radio;
+    uint32_t cut;
+  } const cases[] = {
+      {"both fit", std::string(20, 'T'), std::string(19, 'R'), 0},
+      {"the radio name overflows", std::string(20, 'T'), std::string(20, 'R'),
+       1},
+      {"the TV name alone overflows", std::string(41, 'T'), "R", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const WalkResult result =
+        Walk("<list id=\"0\" name=\"" + c.tv + "\" lock=\"false\"/>\n"
+             "RadioFile\n<list id=\"0\" name=\"" + c.radio +
+             "\" lock=\"false\"/>\n");
+    EXPECT_EQ(result.list_names_cut, c.cut);
+    EXPECT_EQ(ReadFixedText(settings_.list(1).Bytes(favourite_list::kName)),
+              (c.tv + "\xFF" + c.radio).substr(0, 40));
+  }
+}
+
 TEST_F(DocumentWalkTest, PositionsCountOverTheWholeSet) {
   Walk(kTwoDocumentLists);
   auto position = [&](std::size_t channel, uint16_t list) {

@@ -126,6 +126,11 @@ bool Plugin::OpenFile(std::string_view file_name, uint8_t* host_context,
         !changed.empty()) {
       platform_.ShowMessage(changed);
     }
+    if (const std::string cut =
+            ListNamesCutMessage(outcome.walk.list_names_cut, language);
+        !cut.empty()) {
+      platform_.ShowMessage(cut);
+    }
     if (!outcome.problem.empty()) platform_.ShowMessage(outcome.problem);
     open_problem_ = {};
     return true;
