@@ -148,6 +148,28 @@ std::optional<std::string> Win32Platform::ReadWholeFile(
   return bytes;
 }
 
+namespace {
+
+// Writes the pieces one after the other in chunks the system takes; false,
+// with the system's error set, when a write fails.
+bool WritePieces(HANDLE file, std::span<const std::string_view> pieces) {
+  for (std::string_view bytes : pieces) {
+    while (!bytes.empty()) {
+      const DWORD size =
+          static_cast<DWORD>(std::min<std::size_t>(bytes.size(), kChunkSize));
+      DWORD written = 0;
+      if (!::WriteFile(file, bytes.data(), size, &written, nullptr) ||
+          written == 0) {
+        return false;
+      }
+      bytes.remove_prefix(written);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 void Win32Platform::WriteFilePieces(const std::string& path,
                                     std::span<const std::string_view> pieces) {
   // An existing file is written over and then cut to size: its clusters are
@@ -156,18 +178,7 @@ void Win32Platform::WriteFilePieces(const std::string& path,
   FileHandle file(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr,
                                 OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) Fail("Cannot create", path);
-  for (std::string_view bytes : pieces) {
-    while (!bytes.empty()) {
-      const DWORD size =
-          static_cast<DWORD>(std::min<std::size_t>(bytes.size(), kChunkSize));
-      DWORD written = 0;
-      if (!::WriteFile(file.get(), bytes.data(), size, &written, nullptr) ||
-          written == 0) {
-        Fail("Cannot write", path);
-      }
-      bytes.remove_prefix(written);
-    }
-  }
+  if (!WritePieces(file.get(), pieces)) Fail("Cannot write", path);
   if (!::SetEndOfFile(file.get())) Fail("Cannot write", path);
   if (!::CloseHandle(file.release())) Fail("Cannot write", path);
 }
@@ -208,18 +219,7 @@ std::string Win32Platform::WriteFreshFile(
       ::DeleteFileA(path.c_str());
       throw FileError(target, SystemMessage(error));
     };
-    for (std::string_view bytes : pieces) {
-      while (!bytes.empty()) {
-        const DWORD size =
-            static_cast<DWORD>(std::min<std::size_t>(bytes.size(), kChunkSize));
-        DWORD written = 0;
-        if (!::WriteFile(file.get(), bytes.data(), size, &written, nullptr) ||
-            written == 0) {
-          fail(::GetLastError());
-        }
-        bytes.remove_prefix(written);
-      }
-    }
+    if (!WritePieces(file.get(), pieces)) fail(::GetLastError());
     if (flush && !::FlushFileBuffers(file.get())) fail(::GetLastError());
     if (!::CloseHandle(file.release())) {
       const DWORD error = ::GetLastError();
