@@ -382,6 +382,29 @@ TEST_F(ConversionTest, TransponderMatchWithThePluginsOwnSettings) {
   }
 }
 
+// The satellites' in-use byte is cleared only when the settings hold 1 there;
+// the rebuild then marks the satellites that channels use.
+TEST_F(ConversionTest, SatelliteUseIsClearedOnlyWhenTheSettingsSayOne) {
+  struct Case {
+    uint8_t clear_satellite_use;
+    uint8_t unused_after;
+  } const cases[] = {{0, 1}, {1, 0}, {2, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int{c.clear_satellite_use});
+    conversion_.clear_satellite_use = c.clear_satellite_use;
+    set_.settings().Channels().SetCount(0);
+    set_.settings().Satellites().SetCount(0);
+    set_.settings().Transponders().SetCount(0);
+    AddTwoSatellites();
+    set_.AddChannel("On Astra", 1, 1);
+    set_.satellite(1).Set(satellite::kByte143, 0);
+    set_.satellite(2).Set(satellite::kByte143, 1);
+    Convert(0);
+    EXPECT_EQ(set_.satellite(1).Get(satellite::kByte143), 1);
+    EXPECT_EQ(set_.satellite(2).Get(satellite::kByte143), c.unused_after);
+  }
+}
+
 // Only a number of the transponder table gives a channel that transponder's
 // system; 0 and numbers past the count name none, so a link stays a link.
 TEST_F(ConversionTest, LinksKeepTheirSystemWhateverTheirTransponderNumber) {
