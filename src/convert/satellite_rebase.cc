@@ -7,6 +7,7 @@
 
 #include "convert/conversion_texts.h"
 #include "convert/target_sets.h"
+#include "convert/untuned_channels.h"
 #include "document/document_set.h"
 #include "document/satellite_store.h"
 #include "document/value_codes.h"
@@ -257,8 +258,8 @@ void RepointToNewSatellites(SettingsRecordView<> settings,
   for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
     const Channel c = channels[n];
     if (c.Get(channel::kServiceType) >= kTvMarkerType) continue;
-    // An internet link is on no satellite and stays so.
-    if (c.Get(channel::kDeliverySystem) == kInternetLinkSystem) continue;
+    // A link or an online service is on no satellite and stays so.
+    if (IsUntunedChannel(c)) continue;
     uint16_t satellite = c.Get(channel::kSatelliteIndex);
     if (satellite >= 1 && satellite <= kMappedSatellites)
       satellite = rebase.map[satellite];
