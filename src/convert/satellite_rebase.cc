@@ -86,7 +86,8 @@ void KeepMarkerTransponders(SettingsRecordView<> settings,
 void SnapshotStoredSet(Platform& platform, const WorkingFolders& folders,
                        uint16_t temp_file_number) {
   try {
-    const auto bytes = platform.ReadWholeFile(StoredSetPath(folders.AppDataFolder));
+    const auto bytes =
+        platform.ReadWholeFile(StoredSetPath(folders.AppDataFolder));
     if (!bytes) return;
     platform.WriteWholeFile(WorkCopyPath(folders.TempFolder, temp_file_number),
                             *bytes);
