@@ -52,7 +52,8 @@ TEST(ClearMarkedMemberships, ClearsTheBlockOfMarkedChannelsUpTo8000) {
     const std::vector<uint8_t> before = RecordBytes(set.settings());
     ClearMarkedMemberships(set.settings());
     std::vector<EntryBytes<ChannelTable>> blocks;
-    for (const std::size_t n : c.cleared) blocks.emplace_back(n, n, ListBlock());
+    for (const std::size_t n : c.cleared)
+      blocks.emplace_back(n, n, ListBlock());
     EXPECT_TRUE(ClearedExactly(before, set.settings(), [&](std::size_t i) {
       return std::ranges::any_of(blocks, [&](const auto& b) { return b(i); });
     }));
@@ -83,17 +84,17 @@ TEST(StoreListNames, ClearsTheValueAt60OfAll1500EntriesAndStoresTheNames) {
     const SettingsRecordView<> expected_view(expected.data());
     expected_view.FavouriteLists().SetCount(static_cast<uint16_t>(c.named));
     for (std::size_t k = 1; k <= c.named; ++k) {
-      StoreFixedText(groupings.list_names[k],
-                     expected_view.FavouriteLists()[k].Bytes(
-                         favourite_list::kName));
+      StoreFixedText(
+          groupings.list_names[k],
+          expected_view.FavouriteLists()[k].Bytes(favourite_list::kName));
     }
     StoreListNames(set.settings(), conversion, groupings);
-    EXPECT_TRUE(ClearedExactly(
-        expected, set.settings(),
-        EntryBytes<FavouriteListTable>(
-            1, 1500,
-            testing_support::MaskOf(FavouriteListRecord::kSize,
-                                    {60, 61, 62, 63}))));
+    EXPECT_TRUE(
+        ClearedExactly(expected, set.settings(),
+                       EntryBytes<FavouriteListTable>(
+                           1, 1500,
+                           testing_support::MaskOf(FavouriteListRecord::kSize,
+                                                   {60, 61, 62, 63}))));
   }
 }
 

@@ -13,8 +13,8 @@ namespace {
 using testing_support::ClearedExactly;
 using testing_support::EntryBytes;
 using testing_support::FillWithPattern;
-using testing_support::MaskOf;
 using testing_support::ForeignSet;
+using testing_support::MaskOf;
 using testing_support::RecordBytes;
 
 using ChannelTable = settings_record::ChannelTable;
@@ -85,22 +85,22 @@ TEST(ClearSatelliteUse, ClearsByte143OfTheCountedSatellitesOnly) {
     set.settings().Satellites().SetCount(c.count);
     const std::vector<uint8_t> before = RecordBytes(set.settings());
     ClearSatelliteUse(set.settings());
-    EXPECT_TRUE(ClearedExactly(before, set.settings(),
-                               EntryBytes<SatelliteTable>(
-                                   1, c.last_cleared,
+    EXPECT_TRUE(ClearedExactly(
+        before, set.settings(),
+        EntryBytes<SatelliteTable>(1, c.last_cleared,
                                    MaskOf(SatelliteRecord::kSize, {143}))));
   }
 }
 
 // The bytes an STC receiver does not use, one by one.
 constexpr std::initializer_list<std::size_t> kUnusedChannelBytes = {
-    70,  71,  73,  74,  76,  77,  78,  79,  90,  91,  94,  95,  174,
-    175, 382, 383, 384, 385, 386, 393, 394, 395, 396, 397, 398, 399,
-    400, 401, 402, 403, 404, 405, 408, 409, 410, 430, 431, 432, 433,
-    438, 443, 444, 445, 446, 451, 452};
+    70,  71,  73,  74,  76,  77,  78,  79,  90,  91,  94,  95,
+    174, 175, 382, 383, 384, 385, 386, 393, 394, 395, 396, 397,
+    398, 399, 400, 401, 402, 403, 404, 405, 408, 409, 410, 430,
+    431, 432, 433, 438, 443, 444, 445, 446, 451, 452};
 constexpr std::initializer_list<std::size_t> kUnusedTransponderBytes = {
-    16, 17, 18, 19, 22, 23, 36, 37, 38,  39,  82,  83,  84,  85,
-    87, 88, 89, 90, 91, 92, 93, 101, 102, 106, 107};
+    16, 17, 18, 19, 22, 23, 36, 37, 38,  39,  82,  83, 84,
+    85, 87, 88, 89, 90, 91, 92, 93, 101, 102, 106, 107};
 
 TEST(ClearUnusedFields, ClearsTheUnusedBytesOfCountedRecordsOnly) {
   struct Case {

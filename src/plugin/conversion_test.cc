@@ -360,16 +360,20 @@ TEST_F(ConversionTest, TransponderMatchWithThePluginsOwnSettings) {
       {"another satellite", {t}, {.satellite = 2}, 2},
       {"another polarisation", {t}, {.polarisation = 1}, 2},
       {"another delivery system", {t}, {.system = 9}, 2},
-      {"code 8 becomes DVB-S2 like its transponder", {{.system = 9}},
-       {.system = 8}, 1},
+      {"code 8 becomes DVB-S2 like its transponder",
+       {{.system = 9}},
+       {.system = 8},
+       1},
       {"modulation 0 on the transponder", {t}, {.modulation = 5}, 1},
       {"modulation equal", {{.modulation = 5}}, {.modulation = 5}, 1},
       {"modulation different", {{.modulation = 5}}, {.modulation = 6}, 2},
       {"keys differ", {{.key = 7}}, {.key = 41}, 1},
       {"network words differ", {{.network_word = 1}}, {.network_word = 2}, 1},
       {"stream words differ", {{.stream_word = 1}}, {.stream_word = 2}, 1},
-      {"system extras differ", {{.system = 9, .extra = 1}},
-       {.system = 9, .extra = 2}, 1},
+      {"system extras differ",
+       {{.system = 9, .extra = 1}},
+       {.system = 9, .extra = 2},
+       1},
       {"frequency 5 above", {{.frequency = 11005}}, t, 1},
       {"frequency 6 above", {{.frequency = 11006}}, t, 2},
       {"frequency 5 below", {{.frequency = 10995}}, t, 1},
@@ -377,11 +381,17 @@ TEST_F(ConversionTest, TransponderMatchWithThePluginsOwnSettings) {
       {"symbol rate 5 above", {{.symbol_rate = 27505}}, t, 1},
       {"symbol rate 6 below", {{.symbol_rate = 27494}}, t, 2},
       {"the first within reach wins over an exact later one",
-       {{.frequency = 10996}, t}, t, 1},
+       {{.frequency = 10996}, t},
+       t,
+       1},
       {"the first within reach wins from a higher frequency",
-       {{.frequency = 11005}, {.frequency = 10998}}, {.frequency = 11001}, 1},
+       {{.frequency = 11005}, {.frequency = 10998}},
+       {.frequency = 11001},
+       1},
       {"an earlier one on another satellite does not",
-       {{.satellite = 2}, {.frequency = 11004}}, t, 2},
+       {{.satellite = 2}, {.frequency = 11004}},
+       t,
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -430,9 +440,8 @@ TEST_F(ConversionTest, LinksKeepTheirSystemWhateverTheirTransponderNumber) {
   struct Case {
     uint16_t transponder;
     bool names_one;
-  } const cases[] = {{0, false},     {1, true},        {2, true},
-                     {3, false},     {10000, false},   {10001, false},
-                     {65535, false}};
+  } const cases[] = {{0, false},     {1, true},      {2, true},     {3, false},
+                     {10000, false}, {10001, false}, {65535, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.transponder);
     set_.settings().Channels().SetCount(0);

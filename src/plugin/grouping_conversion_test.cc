@@ -332,9 +332,7 @@ TEST_F(ConversionTest, ProvidersAndMarkedListsStopAtChannel8000) {
          return set_.channel(n).Get(channel::kProviderIndex) == 3;
        }},
       {"regionals become providers", 0x0010, 0,
-       [this](uint16_t n) {
-         set_.channel(n).Set(channel::kRegionalGroup, 2);
-       },
+       [this](uint16_t n) { set_.channel(n).Set(channel::kRegionalGroup, 2); },
        [this](uint16_t n) {
          return set_.channel(n).Get(channel::kProviderIndex) == 3;
        }},
@@ -347,9 +345,7 @@ TEST_F(ConversionTest, ProvidersAndMarkedListsStopAtChannel8000) {
        },
        [this](uint16_t n) { return PositionIn(n, 1) == 0; }},
       {"channels without a provider get provider 1", 0, 1,
-       [this](uint16_t n) {
-         set_.channel(n).Set(channel::kProviderIndex, 0);
-       },
+       [this](uint16_t n) { set_.channel(n).Set(channel::kProviderIndex, 0); },
        [this](uint16_t n) {
          return set_.channel(n).Get(channel::kProviderIndex) == 1;
        }},
