@@ -5,6 +5,7 @@
 
 #include "convert/foreign_set_test_support.h"
 #include "convert/record_pattern_test_support.h"
+#include "document/value_codes.h"
 #include "gtest/gtest.h"
 
 namespace tovalu {
@@ -20,8 +21,6 @@ using testing_support::RecordBytes;
 using ChannelTable = settings_record::ChannelTable;
 using TransponderTable = settings_record::TransponderTable;
 using SatelliteTable = settings_record::SatelliteTable;
-
-constexpr uint8_t kLinkSystem = 12;
 
 // Only a transponder of the table gives a channel its system: 0 and numbers
 // past the count are none, and an internet link stays a link.
@@ -52,7 +51,7 @@ TEST(TakeSystemsFromTransponders, OnlyAnEntryOfTheTableGivesItsSystem) {
     set.channel(behind).Set(channel::kTransponderIndex, 1);
     set.settings().Channels().SetCount(1);
     for (const uint16_t n : {link, behind}) {
-      set.channel(n).Set(channel::kDeliverySystem, kLinkSystem);
+      set.channel(n).Set(channel::kDeliverySystem, kInternetLinkSystem);
       set.channel(n).Set(channel::kSystemExtra, 3);
     }
 
@@ -62,11 +61,12 @@ TEST(TakeSystemsFromTransponders, OnlyAnEntryOfTheTableGivesItsSystem) {
       EXPECT_EQ(c_link.Get(channel::kDeliverySystem), 9);
       EXPECT_EQ(c_link.Get(channel::kSystemExtra), c.transponder + 20);
     } else {
-      EXPECT_EQ(c_link.Get(channel::kDeliverySystem), kLinkSystem);
+      EXPECT_EQ(c_link.Get(channel::kDeliverySystem), kInternetLinkSystem);
       EXPECT_EQ(c_link.Get(channel::kSystemExtra), 3);
     }
     EXPECT_EQ(c_link.Get(channel::kTransponderIndex), c.transponder);
-    EXPECT_EQ(set.channel(behind).Get(channel::kDeliverySystem), kLinkSystem);
+    EXPECT_EQ(set.channel(behind).Get(channel::kDeliverySystem),
+              kInternetLinkSystem);
     EXPECT_EQ(set.channel(behind).Get(channel::kSystemExtra), 3);
   }
 }
@@ -131,6 +131,32 @@ TEST(ClearUnusedFields, ClearsTheUnusedBytesOfCountedRecordsOnly) {
       return channel_bytes(i) || transponder_bytes(i);
     }));
   }
+}
+
+// An untuned channel (a link) keeps the element type that marks it as the
+// receiver's own; a tuned channel with the same mark loses it like every
+// other unused byte.
+TEST(ClearUnusedFields, AnUntunedChannelKeepsItsElementMark) {
+  ForeignSet set;
+  FillWithPattern(set.settings());
+  set.settings().Channels().SetCount(2);
+  set.settings().Transponders().SetCount(0);
+  for (const std::size_t n : {1, 2})
+    set.channel(n).Set(channel::kServiceElementType, kApricoElement);
+  set.channel(1).Set(channel::kDeliverySystem, kInternetLinkSystem);
+  set.channel(2).Set(channel::kDeliverySystem, 0);
+  const std::vector<uint8_t> before = RecordBytes(set.settings());
+  ClearUnusedFields(set.settings());
+  testing_support::ByteMask link_bytes =
+      MaskOf(ChannelRecord::kSize, kUnusedChannelBytes);
+  for (std::size_t b = 393; b < 397; ++b) link_bytes[b] = false;
+  const EntryBytes<ChannelTable> link(1, 1, link_bytes);
+  const EntryBytes<ChannelTable> tuned(
+      2, 2, MaskOf(ChannelRecord::kSize, kUnusedChannelBytes));
+  EXPECT_TRUE(ClearedExactly(before, set.settings(), [&](std::size_t i) {
+    return link(i) || tuned(i);
+  }));
+  EXPECT_EQ(set.channel(1).Get(channel::kServiceElementType), kApricoElement);
 }
 
 }  // namespace
