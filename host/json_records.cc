@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 
 #include "document/text_conversion.h"
 #include "host/json_record_fields.h"
@@ -24,6 +25,15 @@ constexpr std::string_view kTvName = "tv_name";
 constexpr std::string_view kRadioName = "radio_name";
 constexpr std::string_view kLists = "lists";
 constexpr std::string_view kUrl = "url";
+constexpr std::string_view kText = "text";
+constexpr std::string_view kGenres = "genres";
+constexpr std::string_view kDocuments = "documents";
+constexpr std::string_view kXmlDeclaration = "xml_declaration";
+constexpr std::string_view kItemStyle = "item_style";
+constexpr std::string_view kTypedStyle = "typed";
+constexpr std::string_view kPlainStyle = "plain";
+constexpr std::string_view kListOrder = "list_order";
+constexpr std::string_view kXmlMark = "<?xml";
 constexpr uint8_t kInternetLink = 12;
 constexpr char kListSeparator = '\xFF';
 
@@ -141,6 +151,7 @@ struct EntryTexts {
   std::string name, tv_name, radio_name;
   bool halves = false;
   std::optional<std::string> url;
+  std::optional<std::string> text;  // a regional's text beyond its name
 };
 
 // One table of the JSON form: its key, its integer fields, its entries, the
@@ -153,7 +164,7 @@ struct TableForm {
   bool (*take)(std::string_view key, const Json& value, uint8_t* record,
                const EntryPath& at, EntryTexts& texts);
   void (*finish)(uint8_t* record, const EntryTexts& texts, const EntryPath& at,
-                 std::vector<std::string>* urls);
+                 DocumentTexts* documents);
 };
 
 bool TakeNothing(std::string_view, const Json&, uint8_t*, const EntryPath&,
@@ -161,7 +172,7 @@ bool TakeNothing(std::string_view, const Json&, uint8_t*, const EntryPath&,
   return false;
 }
 void FinishNothing(uint8_t*, const EntryTexts&, const EntryPath&,
-                   std::vector<std::string>*) {}
+                   DocumentTexts*) {}
 
 // A name under "name", stored into the entry's name field.
 template <auto kNameField>
@@ -186,6 +197,19 @@ bool TakeChannelKey(std::string_view key, const Json& value, uint8_t* record,
   return TakeName<channel::kName>(key, value, record, at, texts);
 }
 
+// A regional's name goes into its record and, as its text unless "text"
+// gives a longer one, into the documents' regional texts.
+bool TakeRegionalKey(std::string_view key, const Json& value, uint8_t* record,
+                     const EntryPath& at, EntryTexts& texts) {
+  if (key == kText) {
+    texts.text = StringOf(value, key, at);
+    return true;
+  }
+  if (key != kName) return false;
+  texts.name = StringOf(value, key, at);
+  return TakeName<regional::kName>(key, value, record, at, texts);
+}
+
 bool TakeListNames(std::string_view key, const Json& value, uint8_t*,
                    const EntryPath& at, EntryTexts& texts) {
   if (key == kName) {
@@ -204,8 +228,9 @@ bool TakeListNames(std::string_view key, const Json& value, uint8_t*,
 
 // The link's URL at its ServiceId in the URL list.
 void StoreUrl(uint8_t* record, const EntryTexts& texts, const EntryPath&,
-              std::vector<std::string>* urls) {
-  if (!texts.url || urls == nullptr) return;
+              DocumentTexts* documents) {
+  if (!texts.url || documents == nullptr) return;
+  std::vector<std::string>* const urls = &documents->urls;
   const Channel c(record);
   std::size_t number = c.Get(channel::kServiceId);
   if (number == 0) {
@@ -216,8 +241,14 @@ void StoreUrl(uint8_t* record, const EntryTexts& texts, const EntryPath&,
   (*urls)[number - 1] = *texts.url;
 }
 
+void StoreRegionalText(uint8_t*, const EntryTexts& texts, const EntryPath&,
+                       DocumentTexts* documents) {
+  if (documents != nullptr)
+    documents->regionals.push_back(texts.text ? *texts.text : texts.name);
+}
+
 void StoreListName(uint8_t* record, const EntryTexts& texts,
-                   const EntryPath& at, std::vector<std::string>*) {
+                   const EntryPath& at, DocumentTexts*) {
   if (texts.halves && !texts.name.empty())
     at.Fail(kName, "goes with neither tv_name nor radio_name");
   StoreFixedText(texts.halves
@@ -260,14 +291,13 @@ const TableForm kTableForms[] = {
      [](SettingsRecordView<> s) {
        return EntriesOf(s.Regionals(), s.Regionals().Capacity());
      },
-     TakeName<regional::kName>,
-     FinishNothing},
+     TakeRegionalKey, StoreRegionalText},
 };
 
 // Fills the entries of one table from its array; a missing array leaves the
 // table empty.
 void TakeTable(const Json& json, const TableForm& form,
-               SettingsRecordView<> settings, std::vector<std::string>* urls) {
+               SettingsRecordView<> settings, DocumentTexts* documents) {
   const EntryTable table = form.entries(settings);
   table.set_count(0);
   const auto found = json.find(std::string(form.key));
@@ -293,14 +323,91 @@ void TakeTable(const Json& json, const TableForm& form,
         at.Fail(k, "is no field of this table");
       }
     }
-    form.finish(record, texts, at, urls);
+    form.finish(record, texts, at, documents);
   }
 }
+
+// The genre texts, entry n - 1 for GenreIndex n. A text given twice would
+// give the later channels the first one's number: refused.
+void TakeGenres(const Json& genres, DocumentTexts* documents) {
+  if (!genres.is_array())
+    throw JsonFormError(std::string(kGenres) + ": is no array of texts");
+  constexpr std::size_t kMostGenres = std::numeric_limits<uint16_t>::max();
+  if (genres.size() > kMostGenres) {
+    throw JsonFormError(std::string(kGenres) + ": " +
+                        std::to_string(genres.size()) + " entries, at most " +
+                        std::to_string(kMostGenres));
+  }
+  std::unordered_map<std::string, std::size_t> places;
+  for (std::size_t i = 0; i < genres.size(); ++i) {
+    const EntryPath at(kGenres, i);
+    if (!genres[i].is_string()) at.Fail("is no text");
+    std::string text = genres[i].get<std::string>();
+    if (const auto [first, fresh] = places.emplace(TextFromUtf8(text), i);
+        !fresh) {
+      at.Fail("\"" + text + "\" is " + std::string(kGenres) + "[" +
+              std::to_string(first->second) + "] again");
+    }
+    if (documents != nullptr) documents->genres.push_back(std::move(text));
+  }
+}
+
+// The facts of the set's documents: the XML declaration, the item style and
+// the order the lists are written in.
+void TakeDocuments(const Json& facts, DocumentTexts* documents) {
+  const std::string prefix = std::string(kDocuments) + ".";
+  if (!facts.is_object())
+    throw JsonFormError(std::string(kDocuments) + ": is no object");
+  DocumentTexts taken;
+  for (const auto& [key, value] : facts.items()) {
+    const std::string at = prefix + key + ": ";
+    if (key == kXmlDeclaration) {
+      if (!value.is_string()) throw JsonFormError(at + "is no text");
+      taken.xml_declaration = value.get<std::string>();
+      if (taken.xml_declaration.find(kXmlMark) == std::string::npos ||
+          taken.xml_declaration.find_first_of("\r\n") != std::string::npos)
+        throw JsonFormError(at + "is no XML declaration line");
+    } else if (key == kItemStyle) {
+      const std::string style = value.is_string() ? value.get<std::string>() : "";
+      if (style != kTypedStyle && style != kPlainStyle) {
+        throw JsonFormError(at + "is neither \"" + std::string(kTypedStyle) +
+                            "\" nor \"" + std::string(kPlainStyle) + "\"");
+      }
+      taken.typed_style = style == kTypedStyle;
+    } else if (key == kListOrder) {
+      if (!value.is_array())
+        throw JsonFormError(at + "is no array of list numbers");
+      for (const Json& list : value) {
+        if (!list.is_number_integer() || list < 1 ||
+            list > kHighestFavouriteList) {
+          throw JsonFormError(at + list.dump() + " is no list number 1 to " +
+                              std::to_string(kHighestFavouriteList));
+        }
+        taken.list_order.push_back(list.get<uint16_t>());
+      }
+    } else {
+      throw JsonFormError(at + "is no fact of the documents");
+    }
+  }
+  if (documents == nullptr) return;
+  documents->xml_declaration = std::move(taken.xml_declaration);
+  documents->typed_style = taken.typed_style;
+  documents->list_order = std::move(taken.list_order);
+}
+
+// The top-level keys besides the tables, each with its reader.
+struct TextForm {
+  std::string_view key;
+  void (*take)(const Json& value, DocumentTexts* documents);
+};
+constexpr TextForm kTextForms[] = {{kGenres, TakeGenres},
+                                   {kDocuments, TakeDocuments}};
 
 }  // namespace
 
 OrderedJson RecordsToJson(ConstSettingsRecordView settings,
-                          const std::vector<std::string>& urls) {
+                          const DocumentTexts& texts) {
+  const std::vector<std::string>& urls = texts.urls;
   OrderedJson json = OrderedJson::object();
 
   auto& satellites = json["satellites"] = OrderedJson::array();
@@ -368,23 +475,76 @@ OrderedJson RecordsToJson(ConstSettingsRecordView settings,
   auto& regionals = json["regionals"] = OrderedJson::array();
   const auto regional_table = settings.Regionals();
   for (std::size_t n = 1; n <= regional_table.ClampedCount(); ++n) {
-    regionals.push_back(
-        {{kName, TextOf(regional_table[n].Bytes(regional::kName))}});
+    const std::string name = TextOf(regional_table[n].Bytes(regional::kName));
+    OrderedJson entry = {{kName, name}};
+    if (n <= texts.regionals.size()) {
+      if (std::string text = Utf8FromText(texts.regionals[n - 1]);
+          text != name)
+        entry[std::string(kText)] = std::move(text);
+    }
+    regionals.push_back(std::move(entry));
   }
+
+  if (!texts.genres.empty()) {
+    auto& genres = json[std::string(kGenres)] = OrderedJson::array();
+    for (const std::string& genre : texts.genres)
+      genres.push_back(Utf8FromText(genre));
+  }
+  OrderedJson facts = OrderedJson::object();
+  if (!texts.xml_declaration.empty())
+    facts[std::string(kXmlDeclaration)] = texts.xml_declaration;
+  if (texts.typed_style) facts[std::string(kItemStyle)] = kTypedStyle;
+  if (!texts.list_order.empty())
+    facts[std::string(kListOrder)] = texts.list_order;
+  if (!facts.empty()) json[std::string(kDocuments)] = std::move(facts);
   return json;
 }
 
+void CheckChannelReferences(ConstSettingsRecordView settings) {
+  struct Reference {
+    FieldForm field;
+    std::size_t count;
+    const char* table;
+  };
+  const Reference references[] = {
+      {Form("transponder", channel::kTransponderIndex),
+       settings.Transponders().ClampedCount(), "transponders"},
+      {Form("satellite", channel::kSatelliteIndex),
+       settings.Satellites().ClampedCount(), "satellites"},
+  };
+  const auto channels = settings.Channels();
+  for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
+    const ConstChannel c = channels[n];
+    for (const Reference& r : references) {
+      if (const int64_t number = ReadValue(c.data(), r.field);
+          number > static_cast<int64_t>(r.count)) {
+        EntryPath("channels", n - 1)
+            .Fail(r.field.key, std::to_string(number) + " names no entry of the " +
+                             std::to_string(r.count) + " " + r.table +
+                             " (channel \"" + TextOf(c.Bytes(channel::kName)) +
+                             "\")");
+      }
+    }
+  }
+}
+
 void RecordsFromJson(const Json& json, SettingsRecordView<> settings,
-                     std::vector<std::string>* urls) {
+                     DocumentTexts* texts) {
   if (!json.is_object()) throw JsonFormError("the JSON form is no object");
   for (const auto& [key, value] : json.items()) {
-    if (std::none_of(std::begin(kTableForms), std::end(kTableForms),
-                     [&](const TableForm& form) { return form.key == key; }))
+    const auto named = [&](const auto& form) { return form.key == key; };
+    if (std::none_of(std::begin(kTableForms), std::end(kTableForms), named) &&
+        std::none_of(std::begin(kTextForms), std::end(kTextForms), named))
       throw JsonFormError(key + ": is no table of the records");
   }
-  if (urls != nullptr) urls->clear();
+  if (texts != nullptr) *texts = DocumentTexts{};
   for (const TableForm& form : kTableForms)
-    TakeTable(json, form, settings, urls);
+    TakeTable(json, form, settings, texts);
+  for (const TextForm& form : kTextForms) {
+    if (const auto found = json.find(std::string(form.key));
+        found != json.end())
+      form.take(*found, texts);
+  }
 }
 
 }  // namespace tovalu::host
