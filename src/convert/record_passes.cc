@@ -1,5 +1,6 @@
 #include "convert/record_passes.h"
 
+#include "convert/untuned_channels.h"
 #include "records/plain_fields.h"
 
 namespace tovalu {
@@ -64,8 +65,15 @@ void SetTransponderKeysToOne(SettingsRecordView<> settings) {
 
 void ClearUnusedFields(SettingsRecordView<> settings) {
   const auto channels = settings.Channels();
-  for (std::size_t n = 1; n <= channels.ClampedCount(); ++n)
-    ClearPlainFields(channels[n].data(), kUnusedChannelFields);
+  for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
+    const Channel c = channels[n];
+    const int32_t element_type = c.Get(channel::kServiceElementType);
+    ClearPlainFields(c.data(), kUnusedChannelFields);
+    // A link or an online service keeps what marks it as the receiver's own
+    // ("aprico"): without it the receiver would look for its tuning.
+    if (element_type == kApricoElement && IsUntunedChannel(c))
+      c.Set(channel::kServiceElementType, element_type);
+  }
   const auto transponders = settings.Transponders();
   for (std::size_t t = 1; t <= transponders.ClampedCount(); ++t)
     ClearPlainFields(transponders[t].data(), kUnusedTransponderFields);

@@ -7,6 +7,7 @@
 
 #include "convert/conversion_texts.h"
 #include "convert/target_sets.h"
+#include "convert/untuned_channels.h"
 #include "document/document_set.h"
 #include "document/satellite_store.h"
 #include "document/value_codes.h"
@@ -85,7 +86,8 @@ void KeepMarkerTransponders(SettingsRecordView<> settings,
 void SnapshotStoredSet(Platform& platform, const WorkingFolders& folders,
                        uint16_t temp_file_number) {
   try {
-    const auto bytes = platform.ReadWholeFile(StoredSetPath(folders.AppDataFolder));
+    const auto bytes =
+        platform.ReadWholeFile(StoredSetPath(folders.AppDataFolder));
     if (!bytes) return;
     platform.WriteWholeFile(WorkCopyPath(folders.TempFolder, temp_file_number),
                             *bytes);
@@ -257,8 +259,8 @@ void RepointToNewSatellites(SettingsRecordView<> settings,
   for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
     const Channel c = channels[n];
     if (c.Get(channel::kServiceType) >= kTvMarkerType) continue;
-    // An internet link is on no satellite and stays so.
-    if (c.Get(channel::kDeliverySystem) == kInternetLinkSystem) continue;
+    // A link or an online service is on no satellite and stays so.
+    if (IsUntunedChannel(c)) continue;
     uint16_t satellite = c.Get(channel::kSatelliteIndex);
     if (satellite >= 1 && satellite <= kMappedSatellites)
       satellite = rebase.map[satellite];

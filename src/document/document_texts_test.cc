@@ -16,5 +16,21 @@ TEST(TooManyChannelsMessage, InTheHostsLanguage) {
             "The set was not opened.");
 }
 
+TEST(ListIdsMessage, CountsInTheHostsLanguage) {
+  EXPECT_EQ(ListIdsMessage(0, 0, 0, 5), "");
+  EXPECT_EQ(ListIdsMessage(2, 1, 0, 5),
+            "2 favourite lists had an id outside 0 to 99 and were left out, "
+            "with 1 channel membership.");
+  EXPECT_EQ(ListIdsMessage(0, 0, 3, 5),
+            "3 favourite lists repeated the id of an earlier list in the same "
+            "file; their channels were put into that list.");
+  EXPECT_EQ(ListIdsMessage(1, 0, 1, 0),
+            "1 Favoritenliste hatte eine ID au\xDF"
+            "erhalb von 0 bis 99 und "
+            "wurde weggelassen, mit 0 Kanalzuordnungen. 1 Favoritenliste "
+            "wiederholte die ID einer fr\xFCheren Liste derselben Datei; ihre "
+            "Kan\xE4le kamen in jene Liste.");
+}
+
 }  // namespace
 }  // namespace tovalu

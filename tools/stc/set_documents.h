@@ -22,8 +22,11 @@ struct DocumentFile {
 };
 
 struct UnresolvedMember {
-  uint16_t list = 0;  // the list's number (its id + 1)
-  std::string id;     // the item id the member names
+  // The list's number (its id + 1); 0 when the id names no list (outside 0
+  // to 99), which the open leaves out.
+  uint16_t list = 0;
+  std::string list_id;  // the list's id as the document gives it
+  std::string id;       // the item id the member names
 };
 
 struct SetDocuments {
