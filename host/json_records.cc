@@ -291,7 +291,8 @@ const TableForm kTableForms[] = {
      [](SettingsRecordView<> s) {
        return EntriesOf(s.Regionals(), s.Regionals().Capacity());
      },
-     TakeRegionalKey, StoreRegionalText},
+     TakeRegionalKey,
+     StoreRegionalText},
 };
 
 // Fills the entries of one table from its array; a missing array leaves the
@@ -368,7 +369,8 @@ void TakeDocuments(const Json& facts, DocumentTexts* documents) {
           taken.xml_declaration.find_first_of("\r\n") != std::string::npos)
         throw JsonFormError(at + "is no XML declaration line");
     } else if (key == kItemStyle) {
-      const std::string style = value.is_string() ? value.get<std::string>() : "";
+      const std::string style =
+          value.is_string() ? value.get<std::string>() : "";
       if (style != kTypedStyle && style != kPlainStyle) {
         throw JsonFormError(at + "is neither \"" + std::string(kTypedStyle) +
                             "\" nor \"" + std::string(kPlainStyle) + "\"");
@@ -478,8 +480,7 @@ OrderedJson RecordsToJson(ConstSettingsRecordView settings,
     const std::string name = TextOf(regional_table[n].Bytes(regional::kName));
     OrderedJson entry = {{kName, name}};
     if (n <= texts.regionals.size()) {
-      if (std::string text = Utf8FromText(texts.regionals[n - 1]);
-          text != name)
+      if (std::string text = Utf8FromText(texts.regionals[n - 1]); text != name)
         entry[std::string(kText)] = std::move(text);
     }
     regionals.push_back(std::move(entry));
@@ -519,10 +520,10 @@ void CheckChannelReferences(ConstSettingsRecordView settings) {
       if (const int64_t number = ReadValue(c.data(), r.field);
           number > static_cast<int64_t>(r.count)) {
         EntryPath("channels", n - 1)
-            .Fail(r.field.key, std::to_string(number) + " names no entry of the " +
-                             std::to_string(r.count) + " " + r.table +
-                             " (channel \"" + TextOf(c.Bytes(channel::kName)) +
-                             "\")");
+            .Fail(r.field.key,
+                  std::to_string(number) + " names no entry of the " +
+                      std::to_string(r.count) + " " + r.table + " (channel \"" +
+                      TextOf(c.Bytes(channel::kName)) + "\")");
       }
     }
   }

@@ -1,9 +1,10 @@
 // The JSON form of the host's tables: satellites, transponders, channels,
 // favourite lists, providers and regionals with their named fields, names in
-// UTF-8, and the texts the set's documents hold beside them. Entry n of a table is element n - 1 of its array. Fields that are 0
-// are left out, and a missing field reads as 0; the host's unnamed bytes are
-// not carried. It lives with the host because only a host (stc) builds or
-// prints records this way; the plug-in never sees JSON.
+// UTF-8, and the texts the set's documents hold beside them. Entry n of a table
+// is element n - 1 of its array. Fields that are 0 are left out, and a missing
+// field reads as 0; the host's unnamed bytes are not carried. It lives with the
+// host because only a host (stc) builds or prints records this way; the plug-in
+// never sees JSON.
 #ifndef TOVALU_HOST_JSON_RECORDS_H_
 #define TOVALU_HOST_JSON_RECORDS_H_
 

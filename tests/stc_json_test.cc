@@ -143,12 +143,11 @@ TEST_F(StcJsonTest, ImportGivesBackEverySetByteForByte) {
     const StcRun import =
         stc_.Run({"import", Json(), "--out", Out("imported.tvtpp")});
     ASSERT_EQ(import.status, 0) << import.err;
-    ASSERT_EQ(stc_.Run({"save", set.tv_file.string(), Out("first.tvtpp")})
-                  .status,
-              0);
-    ASSERT_EQ(stc_.Run({"save", Out("imported.tvtpp"), Out("second.tvtpp")})
-                  .status,
-              0);
+    ASSERT_EQ(
+        stc_.Run({"save", set.tv_file.string(), Out("first.tvtpp")}).status, 0);
+    ASSERT_EQ(
+        stc_.Run({"save", Out("imported.tvtpp"), Out("second.tvtpp")}).status,
+        0);
     for (const char* extension : {".tvtpp", ".rdtpp", ".lktpp"}) {
       SCOPED_TRACE(extension);
       const std::string first =
@@ -312,18 +311,18 @@ std::multiset<std::string> ChannelFacts(const nlohmann::json& form) {
     const nlohmann::json lists = lists_of(c);
     for (const auto& [list, position] : lists.items()) {
       const auto& taken = positions[list];
-      places[list] = std::lower_bound(taken.begin(), taken.end(),
-                                      position.get<int>()) -
-                     taken.begin() + 1;
+      places[list] =
+          std::lower_bound(taken.begin(), taken.end(), position.get<int>()) -
+          taken.begin() + 1;
     }
-    all.insert(nlohmann::json::array(
-                   {c.value("name", ""), c.value("url", ""),
-                    c.value("frequency", 0),
-                    s >= 1 && s <= form["satellites"].size()
-                        ? form["satellites"][s - 1].value("name", "")
-                        : "",
-                    places})
-                   .dump());
+    all.insert(
+        nlohmann::json::array({c.value("name", ""), c.value("url", ""),
+                               c.value("frequency", 0),
+                               s >= 1 && s <= form["satellites"].size()
+                                   ? form["satellites"][s - 1].value("name", "")
+                                   : "",
+                               places})
+            .dump());
   }
   return all;
 }
@@ -340,8 +339,8 @@ constexpr ExpectedMove kExpectedMoves[] = {
     {"cut_short/set.tvtpp", "ZDF HD", "Astra 19.2E"},
 };
 
-std::multiset<std::string> AsTheConversionMovesThem(
-    const std::string& label, nlohmann::json form) {
+std::multiset<std::string> AsTheConversionMovesThem(const std::string& label,
+                                                    nlohmann::json form) {
   for (const ExpectedMove& move : kExpectedMoves) {
     if (label != move.set) continue;
     for (auto& c : form["channels"]) {
