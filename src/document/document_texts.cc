@@ -106,6 +106,20 @@ std::string ListNamesCutMessage(uint32_t count, int language_index) {
          "were cut.";
 }
 
+std::string NamesUnreadableMessage(uint32_t count, int language_index) {
+  if (count == 0) return {};
+  const std::string n = std::to_string(count);
+  if (language_index == 0) {
+    return n + (count == 1 ? " Kanalname konnte" : " Kanalnamen konnten") +
+           " nicht gelesen werden, weil das End-Tag in der Zeile fehlt; " +
+           (count == 1 ? "er blieb" : "sie blieben") + " leer.";
+  }
+  return n + (count == 1 ? " channel name" : " channel names") +
+         " could not be read because " + (count == 1 ? "its" : "their") +
+         " line has no end tag; " + (count == 1 ? "it was" : "they were") +
+         " left empty.";
+}
+
 std::string ListIdsMessage(uint32_t lists_left_out,
                            uint32_t memberships_left_out, uint32_t lists_merged,
                            int language_index) {

@@ -39,6 +39,10 @@ inline constexpr std::string_view kBaseNotFoundMessage = "Base file not found";
                                          uint32_t memberships_left_out,
                                          uint32_t lists_merged,
                                          int language_index);
+// How many channel names the open could not read because their line has no
+// end tag; empty for none.
+[[nodiscard]] std::string NamesUnreadableMessage(uint32_t count,
+                                                 int language_index);
 // How many channel names the open had to change; empty for none.
 [[nodiscard]] std::string NamesChangedMessage(uint32_t count,
                                               int language_index);

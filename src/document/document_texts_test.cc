@@ -16,6 +16,16 @@ TEST(TooManyChannelsMessage, InTheHostsLanguage) {
             "The set was not opened.");
 }
 
+TEST(NamesUnreadableMessage, CountsInTheHostsLanguage) {
+  EXPECT_EQ(NamesUnreadableMessage(0, 5), "");
+  EXPECT_EQ(NamesUnreadableMessage(1, 5),
+            "1 channel name could not be read because its line has no end "
+            "tag; it was left empty.");
+  EXPECT_EQ(NamesUnreadableMessage(2, 0),
+            "2 Kanalnamen konnten nicht gelesen werden, weil das End-Tag in "
+            "der Zeile fehlt; sie blieben leer.");
+}
+
 TEST(ListIdsMessage, CountsInTheHostsLanguage) {
   EXPECT_EQ(ListIdsMessage(0, 0, 0, 5), "");
   EXPECT_EQ(ListIdsMessage(2, 1, 0, 5),

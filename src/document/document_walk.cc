@@ -202,6 +202,12 @@ void DocumentWalk::ApplyRule(ElementRule rule) {
       return;
     case ElementRule::kName:
     case ElementRule::kTitle:
+      // A name broken over two lines, or cut before its end tag, reads as
+      // empty; the open says how many.
+      if (Content().empty() && line_.find("</") == std::string_view::npos &&
+          line_.find("/>") == std::string_view::npos) {
+        ++result_.names_unreadable;
+      }
       if (TextFromUtf8(Content(), text_)) ++result_.names_changed;
       StoreFixedText(text_, Current().Bytes(channel::kName));
       return;

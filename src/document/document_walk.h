@@ -27,6 +27,9 @@ struct WalkResult {
   uint32_t item_count = 0;
   // Channel names in which a stand-in took a character's place.
   uint32_t names_changed = 0;
+  // Channel names whose line has no end tag (a line break inside the name,
+  // or a cut): they read as empty.
+  uint32_t names_unreadable = 0;
   // Favourite lists whose TV and radio names did not fit their one name field
   // together and were cut.
   uint32_t list_names_cut = 0;

@@ -285,6 +285,29 @@ TEST_F(DocumentWalkTest, FavouriteListsTakeNamesFromTvAndRadio) {
   EXPECT_EQ(result.lists_left_out, 0u);
 }
 
+// A name whose line has no end tag reads as empty and is counted; an empty
+// name written either way is no damage.
+TEST_F(DocumentWalkTest, NamesWithoutEndTagAreCounted) {
+  struct Case {
+    const char* line;
+    uint32_t unreadable;
+  } const cases[] = {
+      {"<name>Das Erste</name>", 0},
+      {"<name></name>", 0},
+      {"<name/>", 0},
+      {"<name>Das Erste", 1},
+      {"<title>Web Radio", 1},
+      {"<title>Web Radio</title>", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const WalkResult result =
+        Walk(std::string("<tvService id=\"1\" epgMarked=\"0\">\n") + c.line +
+             "\nHD</name>\n");
+    EXPECT_EQ(result.names_unreadable, c.unreadable);
+  }
+}
+
 // A second list with the same id in one document adds its members to the
 // first, and the open counts it.
 TEST_F(DocumentWalkTest, ARepeatedListIdInOneDocumentIsCounted) {

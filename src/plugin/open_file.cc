@@ -131,6 +131,11 @@ bool Plugin::OpenFile(std::string_view file_name, uint8_t* host_context,
         !cut.empty()) {
       platform_.ShowMessage(cut);
     }
+    if (const std::string unreadable =
+            NamesUnreadableMessage(outcome.walk.names_unreadable, language);
+        !unreadable.empty()) {
+      platform_.ShowMessage(unreadable);
+    }
     if (const std::string ids = ListIdsMessage(
             outcome.walk.lists_left_out, outcome.walk.memberships_left_out,
             outcome.walk.lists_merged, language);

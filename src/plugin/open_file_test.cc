@@ -339,6 +339,9 @@ TEST_F(OpenFileTest, TellsWhatItCouldNotRead) {
         "channels.",
         "The file /sets/tv_only/set.lktpp is missing: the set has no "
         "internet links."}},
+      {"broken_names",
+       {"2 channel names could not be read because their line has no end "
+        "tag; they were left empty."}},
       {"list_ids",
        {"1 favourite list had an id outside 0 to 99 and was left out, with 2 "
         "channel memberships. 1 favourite list repeated the id of an earlier "
