@@ -183,6 +183,29 @@ TEST_F(StcJsonTest, JsonFormShowsGenresAndRegionalTexts) {
             R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)");
 }
 
+// A set cannot give two regionals one text: the import writes the texts up
+// to the repeated one and says so; no channel gets another regional's text.
+TEST_F(StcJsonTest, ImportTellsOfARepeatedRegionalText) {
+  std::ofstream(Json(), std::ios::trunc)
+      << R"({"channels": [{"name": "ARD", "regional": 1},
+                          {"name": "ZDF", "regional": 2},
+                          {"name": "3sat", "regional": 3}],
+             "regionals": [{"name": "Nord"}, {"name": "Nord"},
+                           {"name": "Süd"}]})";
+  const StcRun run = stc_.Run({"import", Json(), "--out", Out("r.tvtpp")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("regional 2 has the text of an earlier one; the "
+                         "regional texts from it on are not written"),
+            std::string::npos)
+      << run.err;
+  const std::string tv = ReadFileBytes(Out("r.tvtpp"));
+  EXPECT_NE(tv.find("<name>ARD</name>\r\n      <provider/>\r\n      "
+                    "<genres/>\r\n      <regional>Nord</regional>"),
+            std::string::npos)
+      << tv;
+  EXPECT_EQ(tv.find("Süd"), std::string::npos);
+}
+
 // A channel whose transponder or satellite number lies beyond its table
 // would lose its tuning on the way into the set: the import refuses it,
 // naming the channel and the number; the last entry of a table is taken.
