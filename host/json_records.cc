@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "document/document_walk.h"
 #include "document/text_conversion.h"
 #include "host/json_record_fields.h"
 #include "records/fixed_text.h"
@@ -333,7 +334,8 @@ void TakeTable(const Json& json, const TableForm& form,
 void TakeGenres(const Json& genres, DocumentTexts* documents) {
   if (!genres.is_array())
     throw JsonFormError(std::string(kGenres) + ": is no array of texts");
-  constexpr std::size_t kMostGenres = std::numeric_limits<uint16_t>::max();
+  // A set names at most one genre per channel.
+  constexpr std::size_t kMostGenres = kMaxChannels;
   if (genres.size() > kMostGenres) {
     throw JsonFormError(std::string(kGenres) + ": " +
                         std::to_string(genres.size()) + " entries, at most " +

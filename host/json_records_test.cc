@@ -149,6 +149,11 @@ TEST_F(JsonRecordsTest, RefusesMoreEntriesThanTheTableHolds) {
   for (int i = 0; i < 101; ++i)
     json["favourite_lists"].push_back({{"name", "L"}});
   EXPECT_THROW(RecordsFromJson(json, settings()), JsonFormError);
+  json = {{"genres", nlohmann::json::array()}};
+  for (int i = 0; i < 20001; ++i) json["genres"].push_back(std::to_string(i));
+  EXPECT_THROW(RecordsFromJson(json, settings()), JsonFormError);
+  json["genres"].erase(json["genres"].size() - 1);
+  EXPECT_NO_THROW(RecordsFromJson(json, settings()));
   json = {{"satellites", nlohmann::json::array()}};
   for (int i = 0; i < 1500; ++i)
     json["satellites"].push_back(nlohmann::json::object());
