@@ -33,9 +33,8 @@ struct ForeignConversion {
   DocumentTexts texts;
 };
 
-// Starts the plug-in, opens `base` (or, for "", a set of no channels whose
-// documents say `texts`, written beside `out`), lets `fill` replace the
-// records, hands them to the
+// Starts the plug-in, opens `base` (or, for "", a set made beside `out` whose
+// documents say `texts`), lets `fill` replace the records, hands them to the
 // host context and saves them. The save is judged by the files it wrote:
 // they are written under a fresh name and then put in place of `out` and its
 // companions. False with a line on standard error when a step fails.
