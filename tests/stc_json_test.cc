@@ -51,7 +51,8 @@ std::vector<SetUnderTest> EverySet() {
 const std::set<std::string> kUnopenable = {"bad_number/set.tvtpp",
                                            "no_declaration/set.tvtpp"};
 
-std::string TvFileOf(const fs::path& tv_file, const char* extension) {
+// The document of a set beside its TV file.
+std::string FileBeside(const fs::path& tv_file, const char* extension) {
   return fs::path(tv_file).replace_extension(extension).string();
 }
 
@@ -64,8 +65,8 @@ class StcJsonTest : public testing::Test {
     EXPECT_EQ(run.status, 0) << run.err;
     return nlohmann::json::parse(run.out);
   }
-  // The JSON form of each set that opens, written to `json`; the sets that do
-  // not open must be those that are meant not to.
+  // The sets that open, the sample first; those that do not must be the ones
+  // meant not to.
   std::vector<SetUnderTest> SetsThatOpen() {
     std::vector<SetUnderTest> sets;
     for (const SetUnderTest& set : EverySet()) {
@@ -74,7 +75,7 @@ class StcJsonTest : public testing::Test {
           << set.label << ": " << run.err;
       if (run.status == 0) sets.push_back(set);
     }
-    EXPECT_GT(sets.size(), kUnopenable.size());
+    EXPECT_EQ(sets.front().label, "sample");
     return sets;
   }
   std::string Json() { return (folder_ / "set.json").string(); }
@@ -151,9 +152,9 @@ TEST_F(StcJsonTest, ImportGivesBackEverySetByteForByte) {
     for (const char* extension : {".tvtpp", ".rdtpp", ".lktpp"}) {
       SCOPED_TRACE(extension);
       const std::string first =
-          ReadFileBytes(TvFileOf(Out("first.tvtpp"), extension));
+          ReadFileBytes(FileBeside(Out("first.tvtpp"), extension));
       const std::string second =
-          ReadFileBytes(TvFileOf(Out("second.tvtpp"), extension));
+          ReadFileBytes(FileBeside(Out("second.tvtpp"), extension));
       ASSERT_FALSE(first.empty());
       EXPECT_EQ(second, AsTheJsonFormCarriesIt(set.label, first));
     }
