@@ -43,6 +43,32 @@ std::string TextOf(std::span<const uint8_t> field) {
   return Utf8FromText(ReadFixedText(field));
 }
 
+// True when `text` is whole UTF-8 (no stray or cut sequence).
+bool IsWholeUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<uint8_t>(text[i]);
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x06 ? 2
+                               : (lead >> 4) == 0x0E ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((static_cast<uint8_t>(text[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+// Satellite and favourite-list names keep the document's own UTF-8 in the
+// records, so they go to the JSON as they are; a name cut inside a letter
+// goes as single-byte text, as the other names do.
+std::string DocumentTextOf(std::string_view stored) {
+  return IsWholeUtf8(stored) ? std::string(stored)
+                             : Utf8FromText(std::string(stored));
+}
+
 void PutFields(const uint8_t* record, std::span<const FieldForm> fields,
                OrderedJson& entry) {
   for (const FieldForm& f : fields) {
@@ -185,6 +211,16 @@ bool TakeName(std::string_view key, const Json& value, uint8_t* record,
   return true;
 }
 
+// A satellite's name, kept as the document's UTF-8.
+bool TakeSatelliteName(std::string_view key, const Json& value, uint8_t* record,
+                       const EntryPath& at, EntryTexts&) {
+  if (key != kName) return false;
+  StoreFixedText(
+      StringOf(value, key, at),
+      std::span(record + satellite::kName.kOffset, satellite::kName.kSize));
+  return true;
+}
+
 bool TakeChannelKey(std::string_view key, const Json& value, uint8_t* record,
                     const EntryPath& at, EntryTexts& texts) {
   if (key == kLists) {
@@ -213,13 +249,14 @@ bool TakeRegionalKey(std::string_view key, const Json& value, uint8_t* record,
 
 bool TakeListNames(std::string_view key, const Json& value, uint8_t*,
                    const EntryPath& at, EntryTexts& texts) {
+  // List names keep the document's UTF-8 in the record.
   if (key == kName) {
-    texts.name = TextFromUtf8(StringOf(value, key, at));
+    texts.name = StringOf(value, key, at);
   } else if (key == kTvName) {
-    texts.tv_name = TextFromUtf8(StringOf(value, key, at));
+    texts.tv_name = StringOf(value, key, at);
     texts.halves = true;
   } else if (key == kRadioName) {
-    texts.radio_name = TextFromUtf8(StringOf(value, key, at));
+    texts.radio_name = StringOf(value, key, at);
     texts.halves = true;
   } else {
     return false;
@@ -264,7 +301,7 @@ const TableForm kTableForms[] = {
        // Satellites stop below the host information area.
        return EntriesOf(s.Satellites(), host_information::kSatelliteSlot - 1);
      },
-     TakeName<satellite::kName>, FinishNothing},
+     TakeSatelliteName, FinishNothing},
     {"transponders", kTransponderFields,
      [](SettingsRecordView<> s) {
        return EntriesOf(s.Transponders(), s.Transponders().Capacity());
@@ -419,7 +456,8 @@ OrderedJson RecordsToJson(ConstSettingsRecordView settings,
   for (std::size_t n = 1; n <= satellite_table.ClampedCount(); ++n) {
     if (n == host_information::kSatelliteSlot) break;
     OrderedJson entry = {
-        {kName, TextOf(satellite_table[n].Bytes(satellite::kName))}};
+        {kName, DocumentTextOf(ReadFixedText(
+                    satellite_table[n].Bytes(satellite::kName)))}};
     PutFields(satellite_table[n].data(), kSatelliteFields, entry);
     satellites.push_back(std::move(entry));
   }
@@ -460,10 +498,10 @@ OrderedJson RecordsToJson(ConstSettingsRecordView settings,
     const std::string whole = ReadFixedText(list.Bytes(favourite_list::kName));
     OrderedJson entry = OrderedJson::object();
     if (whole.find(kListSeparator) == std::string::npos) {
-      entry[std::string(kName)] = Utf8FromText(whole);
+      entry[std::string(kName)] = DocumentTextOf(whole);
     } else {
-      entry[std::string(kTvName)] = Utf8FromText(ListTvName(list));
-      entry[std::string(kRadioName)] = Utf8FromText(ListRadioName(list));
+      entry[std::string(kTvName)] = DocumentTextOf(ListTvName(list));
+      entry[std::string(kRadioName)] = DocumentTextOf(ListRadioName(list));
     }
     PutFields(list.data(), kFavouriteListFields, entry);
     lists.push_back(std::move(entry));

@@ -123,16 +123,6 @@ TEST_F(StcJsonTest, ImportGivesBackTheSetThatWasPrinted) {
   EXPECT_EQ(again["satellites"], printed["satellites"]);
 }
 
-// What the JSON form cannot carry, by set: the second save of the imported
-// set must equal the first save of the set changed this way. The form's
-// names leave out control bytes, so the escape byte (0x1B) in csv_names'
-// satellite name "Hot<ESC>[2J Bird" does not come back; nothing else changes.
-std::string AsTheJsonFormCarriesIt(const std::string& label,
-                                   std::string bytes) {
-  if (label == "csv_names/set.tvtpp") std::erase(bytes, '\x1B');
-  return bytes;
-}
-
 // open --json then import without a base gives back the set: a second save
 // of the import writes the bytes a save of the set writes, in all three
 // documents. This holds for sets whose documents were damaged on purpose as
@@ -156,9 +146,19 @@ TEST_F(StcJsonTest, ImportGivesBackEverySetByteForByte) {
       const std::string second =
           ReadFileBytes(FileBeside(Out("second.tvtpp"), extension));
       ASSERT_FALSE(first.empty());
-      EXPECT_EQ(second, AsTheJsonFormCarriesIt(set.label, first));
+      EXPECT_EQ(second, first);
     }
   }
+}
+
+// Satellite and list names that are not ASCII read as they stand in the
+// documents: the records keep the document's UTF-8 for them.
+TEST_F(StcJsonTest, SatelliteAndListNamesReadAsTheDocumentWritesThem) {
+  const nlohmann::json printed =
+      OpenJson(kFixtures / "utf8_names" / "set.tvtpp");
+  EXPECT_EQ(printed["satellites"].back()["name"], "Türksat 42.0E");
+  EXPECT_EQ(printed["favourite_lists"][0]["tv_name"], "Spor – Ελλάδα");
+  EXPECT_EQ(printed["favourite_lists"][0]["radio_name"], "Müzik");
 }
 
 // The fixture with the texts' hard cases comes back from the JSON form with
