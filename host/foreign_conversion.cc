@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <string>
 #include <string_view>
 
+#include "host/base_documents.h"
 #include "records/record_copy.h"
 
 namespace tovalu::host {
@@ -12,65 +15,83 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The smallest set the plug-in opens: the base of a save when none is named.
-constexpr std::string_view kDocumentStart =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-    "<TDocument>\r\n"
-    "  <items>\r\n";
-constexpr std::string_view kDocumentEnd =
-    "  </items>\r\n"
-    "</TDocument>\r\n";
-
-// A links document with one link per URL, in order, so that the plug-in's
-// URL list of the open is `urls`.
-std::string LinksDocument(const std::vector<std::string>& urls) {
-  std::string document(kDocumentStart);
-  for (std::size_t i = 0; i < urls.size(); ++i) {
-    document += "    <link id=\"" + std::to_string(i + 1) +
-                "\" hideURL=\"false\">\r\n      <url>";
-    document += urls[i];
-    document +=
-        "</url>\r\n      <title>URL</title>\r\n      <genres/>\r\n"
-        "      <childrenLock></childrenLock>\r\n"
-        "      <parentLock>0</parentLock>\r\n    </link>\r\n";
-  }
-  return document + std::string(kDocumentEnd);
-}
-
 bool WriteFile(const fs::path& path, std::string_view bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file << bytes;
   return static_cast<bool>(file.flush());
 }
 
+// A folder of this process's own under the temporary folder, removed with
+// what it holds.
+class PrivateFolder {
+ public:
+  PrivateFolder() {
+    std::error_code error;
+    const fs::path temp = fs::temp_directory_path(error);
+    std::random_device random;
+    for (int attempt = 0; !error && attempt < 100; ++attempt) {
+      const fs::path candidate =
+          temp / ("stc-base-" + std::to_string(random()));
+      if (fs::create_directory(candidate, error)) {
+        path_ = candidate;
+        return;
+      }
+    }
+  }
+  PrivateFolder(const PrivateFolder&) = delete;
+  PrivateFolder& operator=(const PrivateFolder&) = delete;
+  ~PrivateFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }  // empty when none was made
+
+ private:
+  fs::path path_;
+};
+
+// Opens `base`, or without one a base made of `texts` in a private folder,
+// so that nothing but the output is written beside it.
 bool OpenBase(HostSession& session, const std::string& base,
-              const std::string& out,
-              const std::vector<std::string>& urls = {}) {
+              const DocumentTexts& texts = {}) {
   session.InterfaceVersion();  // ExportBaseVersion makes the line list
   session.EditorInformation();
-  std::string path = base;
-  std::vector<fs::path> made;
-  if (path.empty()) {
-    const fs::path empty = fs::path(out).parent_path() / ".empty-base.tvtpp";
-    path = empty.string();
-    made.push_back(empty);
-    // All three documents, so that the open finds no companion missing and
-    // tells the user of no file they never named.
-    const std::string no_items =
-        std::string(kDocumentStart) + std::string(kDocumentEnd);
-    WriteFile(empty, no_items);
-    made.push_back(fs::path(empty).replace_extension(".rdtpp"));
-    WriteFile(made.back(), no_items);
-    made.push_back(fs::path(empty).replace_extension(".lktpp"));
-    WriteFile(made.back(), LinksDocument(urls));
+  if (!base.empty()) {
+    const bool opened = session.OpenFile(base, kRunWorkCopy);
+    if (!opened) std::fprintf(stderr, "stc: %s does not open\n", base.c_str());
+    return opened;
   }
-  const bool opened = session.OpenFile(path, kRunWorkCopy);
-  for (const fs::path& file : made) {
-    std::error_code ignored;
-    fs::remove(file, ignored);
+  const PrivateFolder folder;
+  if (folder.path().empty()) {
+    std::fprintf(stderr,
+                 "stc: no folder for the base set could be made in the "
+                 "temporary folder\n");
+    return false;
   }
-  if (!opened) std::fprintf(stderr, "%s does not open\n", path.c_str());
-  return opened;
+  // All three documents, so that the open finds no companion missing and
+  // tells the user of no file they never named.
+  const BaseDocuments documents = BaseDocumentsFor(texts);
+  if (documents.repeated_regional) {
+    std::fprintf(stderr,
+                 "stc: regional %zu has the text of an earlier one; the "
+                 "regional texts from it on are not written\n",
+                 *documents.repeated_regional + 1);
+  }
+  const fs::path tv = folder.path() / "base.tvtpp";
+  if (!WriteFile(tv, documents.tv) ||
+      !WriteFile(fs::path(tv).replace_extension(".rdtpp"), documents.radio) ||
+      !WriteFile(fs::path(tv).replace_extension(".lktpp"), documents.links)) {
+    std::fprintf(stderr, "stc: the base set could not be written in %s\n",
+                 folder.path().string().c_str());
+    return false;
+  }
+  if (!session.OpenFile(tv.string(), kRunWorkCopy)) {
+    std::fprintf(stderr,
+                 "stc: the set made from the JSON form does not open (see "
+                 "above)\n");
+    return false;
+  }
+  return true;
 }
 
 bool HandOver(HostSession& session, const RecordFiller& fill,
@@ -131,15 +152,15 @@ bool Save(HostSession& session, const std::string& out) {
 
 bool SaveRecordsAsSet(HostSession& session, const std::string& base,
                       const std::string& out, const RecordFiller& fill,
-                      const std::vector<std::string>& urls) {
-  return OpenBase(session, base, out, urls) && HandOver(session, fill, 0) &&
+                      const DocumentTexts& texts) {
+  return OpenBase(session, base, texts) && HandOver(session, fill, 0) &&
          Save(session, out);
 }
 
 bool ConvertForeignRecords(HostSession& session, const ForeignConversion& run,
                            const RecordFiller& fill,
                            std::vector<std::string>& form_texts) {
-  if (!OpenBase(session, run.satellites, run.out)) return false;
+  if (!OpenBase(session, run.satellites)) return false;
   if (!run.satellites.empty()) {
     session.SaveSat(kRunWorkCopy);
     if (!session.module().CheckSat()) {
@@ -148,9 +169,8 @@ bool ConvertForeignRecords(HostSession& session, const ForeignConversion& run,
       return false;
     }
   }
-  // The links' URLs come with a base of their own.
-  if (!run.urls.empty() && !OpenBase(session, "", run.out, run.urls))
-    return false;
+  // The documents' texts come with a base of their own.
+  if (!run.texts.empty() && !OpenBase(session, "", run.texts)) return false;
   if (!HandOver(session, fill, run.option_word)) return false;
   form_texts = session.Convert(run.tolerance);
   return Save(session, run.out);

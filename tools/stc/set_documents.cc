@@ -1,9 +1,11 @@
 #include "set_documents.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_set>
 
 #include "document/decimal.h"
+#include "document/document_reader.h"
 #include "document/document_set.h"
 #include "document/element_rules.h"
 #include "document/element_scan.h"
@@ -27,7 +29,34 @@ const char* FaultText(FileFault fault) {
   return "damaged";
 }
 
+// The list numbers (id + 1) in the order the documents first name them.
+std::vector<uint16_t> ListOrder(const std::vector<std::string>& list_ids) {
+  std::vector<uint16_t> order;
+  for (const std::string& id : list_ids) {
+    const auto list = static_cast<uint16_t>(std::stoi(id) + 1);
+    if (std::find(order.begin(), order.end(), list) == order.end())
+      order.push_back(list);
+  }
+  return order;
+}
+
 }  // namespace
+
+host::DocumentTexts ReadDocumentTexts(const std::string& set) {
+  const DocumentSet lines = LoadDocumentFiles(SystemPlatform(), set);
+  std::vector<uint8_t> scratch(SettingsRecord::kSize);
+  ReadOutcome outcome = ReadDocumentSet(
+      lines.lines(), SettingsRecordView<>(scratch.data()), BackCopyFields{});
+  ReaderLists& lists = outcome.walk.lists;
+  host::DocumentTexts texts;
+  texts.urls = std::move(lists.urls);
+  texts.genres = std::move(lists.genres);
+  texts.regionals = std::move(lists.regionals);
+  texts.list_order = ListOrder(lists.list_ids);
+  texts.typed_style = lists.typed_style;
+  texts.xml_declaration = std::move(outcome.walk.xml_declaration);
+  return texts;
+}
 
 SetDocuments ReadSetDocuments(const std::string& set) {
   Platform& platform = SystemPlatform();
