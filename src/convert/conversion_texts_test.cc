@@ -1,5 +1,7 @@
 #include "convert/conversion_texts.h"
 
+#include <string>
+
 #include "gtest/gtest.h"
 
 namespace tovalu {
@@ -28,6 +30,54 @@ TEST(LossesMessage, OneLineForEachCountThatIsNotZero) {
             "- 1 transponder on satellites that were not found\r\n"
             "- 5 channels without a transponder of their own: the receiver "
             "holds at most 10000 transponders");
+}
+
+// The satellites, transponders and list copies left out at a limit, each in
+// the singular and the plural.
+TEST(LossesMessage, SatelliteAndTransponderLines) {
+  struct Case {
+    std::size_t ConversionLosses::*count;
+    std::string one, two;
+  } const cases[] = {
+      {&ConversionLosses::satellites_unmatched,
+       "- 1 satellite not found in the stored satellite set: their channels "
+       "are put on its last satellite",
+       "- 2 satellites not found in the stored satellite set: their channels "
+       "are put on its last satellite"},
+      {&ConversionLosses::transponders_over_host_limit,
+       "- 1 transponder without channels above the host's limit of 3000 "
+       "transponders",
+       "- 2 transponders without channels above the host's limit of 3000 "
+       "transponders"},
+      {&ConversionLosses::lists_without_satellite,
+       "- 1 favourite list without a satellite of their own: no free "
+       "satellite slot or list name was left",
+       "- 2 favourite lists without a satellite of their own: no free "
+       "satellite slot or list name was left"},
+      {&ConversionLosses::copies_over_channel_limit,
+       "- 1 channel copy for favourite-list satellites: the receiver holds "
+       "at most 20000 channels",
+       "- 2 channel copies for favourite-list satellites: the receiver holds "
+       "at most 20000 channels"},
+      {&ConversionLosses::copies_without_transponder,
+       "- 1 channel copy left on their source's satellite: the receiver "
+       "holds at most 10000 transponders",
+       "- 2 channel copies left on their source's satellite: the receiver "
+       "holds at most 10000 transponders"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.one);
+    ConversionLosses losses;
+    losses.transponder_host_limit = 3000;
+    losses.*c.count = 1;
+    EXPECT_EQ(LossesMessage(losses),
+              "The conversion left out what the receiver cannot take:\r\n" +
+                  c.one);
+    losses.*c.count = 2;
+    EXPECT_EQ(LossesMessage(losses),
+              "The conversion left out what the receiver cannot take:\r\n" +
+                  c.two);
+  }
 }
 
 }  // namespace

@@ -97,6 +97,10 @@ void ConvertSettings(HostContextView<> host, SettingsRecordView<> settings,
   });
   if (auto message = MissingSatellitesMessage(settings, old_satellites, rebase))
     io.show_in_form(*message);
+  losses.satellites_unmatched =
+      CountUnmatchedSatellites(settings, old_satellites, rebase);
+  losses.transponder_host_limit = rebase.host_transponder_count;
+  losses.transponders_over_host_limit = rebase.transponders_cut;
   FindFreeSlots(settings, conversion, rebase);
 
   io.send_marker(kMarkerRepointing);
@@ -156,8 +160,13 @@ void ConvertSettings(HostContextView<> host, SettingsRecordView<> settings,
   ListsFromGroups(settings, groupings, *backup);
   if (options.lists_move_up || options.lists_to_satellites) {
     if (options.lists_to_satellites) {
-      DuplicateListsOntoSatellites(settings, conversion, groupings, rebase,
-                                   *backup, backed_up, backup_numbers);
+      const ListSatelliteLosses duplication = DuplicateListsOntoSatellites(
+          settings, conversion, groupings, rebase, *backup, backed_up,
+          backup_numbers);
+      losses.lists_without_satellite = duplication.lists_without_satellite;
+      losses.copies_over_channel_limit = duplication.copies_over_channel_limit;
+      losses.copies_without_transponder =
+          duplication.copies_without_transponder;
     }
     const uint16_t before_double_marks = channels.Count();
     DropDoubleMarked(settings, backup_numbers);

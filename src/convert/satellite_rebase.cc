@@ -43,15 +43,22 @@ void CopySatellites(ConstHostContextView host, SettingsRecordView<> settings,
 
 // Marker channels keep their transponder through the rebuild, which does not
 // touch them: one that the cut to the host's count left behind is appended
-// again, so that the number the marker holds names what it named.
-void KeepMarkerTransponders(SettingsRecordView<> settings,
-                            std::size_t cut_from) {
+// again, so that the number the marker holds names what it named. Returns
+// how many of the cut transponders no channel used: the other channels find
+// theirs again in the rebuild.
+std::size_t KeepMarkerTransponders(SettingsRecordView<> settings,
+                                   std::size_t cut_from) {
   const auto transponders = settings.Transponders();
   const std::size_t kept = transponders.ClampedCount();
-  if (cut_from <= kept) return;
+  if (cut_from <= kept) return 0;
+  std::vector<bool> used(cut_from - kept, false);
   std::unordered_map<uint16_t, uint16_t> renumbered;
   std::vector<uint8_t> appended;
   const auto channels = settings.Channels();
+  for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
+    const uint16_t t = channels[n].Get(channel::kTransponderIndex);
+    if (t > kept && t <= cut_from) used[t - kept - 1] = true;
+  }
   for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
     const Channel c = channels[n];
     if (c.Get(channel::kServiceType) < kTvMarkerType) continue;
@@ -74,10 +81,13 @@ void KeepMarkerTransponders(SettingsRecordView<> settings,
     }
     c.Set(channel::kTransponderIndex, at->second);
   }
-  if (appended.empty()) return;
-  std::memcpy(transponders[kept + 1].data(), appended.data(), appended.size());
-  transponders.SetCount(
-      static_cast<uint16_t>(kept + appended.size() / TransponderRecord::kSize));
+  if (!appended.empty()) {
+    std::memcpy(transponders[kept + 1].data(), appended.data(),
+                appended.size());
+    transponders.SetCount(static_cast<uint16_t>(
+        kept + appended.size() / TransponderRecord::kSize));
+  }
+  return static_cast<std::size_t>(std::count(used.begin(), used.end(), false));
 }
 
 }  // namespace
@@ -157,7 +167,10 @@ void RebaseSatellites(HostContextView<> host, SettingsRecordView<> settings,
   std::memcpy(settings.data() + sr::TransponderTable::EntryOffset(1),
               host.data() + hc::TransponderTable::EntryOffset(1),
               transponder_count * TransponderRecord::kSize);
-  if (!rebase.transponders_loaded) KeepMarkerTransponders(settings, cut_from);
+  rebase.host_transponder_count = transponder_count;
+  rebase.transponders_cut =
+      rebase.transponders_loaded ? 0
+                                 : KeepMarkerTransponders(settings, cut_from);
 
   MatchSatellites(settings, old_count, rebase);
 }
@@ -199,19 +212,33 @@ void MatchSatellites(ConstSettingsRecordView settings, std::size_t old_count,
   }
 }
 
-std::optional<std::string> MissingSatellitesMessage(
-    ConstSettingsRecordView settings, std::size_t old_count,
-    const SatelliteRebase& rebase) {
+namespace {
+
+// Entry s: a channel below the marker types lies on satellite s (0 to
+// `highest`); internet links only when `with_links`.
+std::vector<bool> SatellitesInUse(ConstSettingsRecordView settings,
+                                  std::size_t highest, bool with_links) {
   const auto channels = settings.Channels();
-  std::vector<bool> in_use(kMappedSatellites + 1, false);
+  std::vector<bool> in_use(highest + 1, false);
   for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
     const ConstChannel c = channels[n];
     const uint16_t satellite = c.Get(channel::kSatelliteIndex);
-    if (c.Get(channel::kServiceType) < kTvMarkerType &&
-        satellite <= kMappedSatellites) {
+    if (c.Get(channel::kServiceType) < kTvMarkerType && satellite <= highest &&
+        (with_links ||
+         c.Get(channel::kDeliverySystem) != kInternetLinkSystem)) {
       in_use[satellite] = true;
     }
   }
+  return in_use;
+}
+
+}  // namespace
+
+std::optional<std::string> MissingSatellitesMessage(
+    ConstSettingsRecordView settings, std::size_t old_count,
+    const SatelliteRebase& rebase) {
+  const std::vector<bool> in_use =
+      SatellitesInUse(settings, kMappedSatellites, true);
   const std::size_t checked = std::min(old_count, kMappedSatellites);
   for (std::size_t i = 1; i <= checked; ++i) {
     if (rebase.map[i] != 0 || !in_use[i]) continue;
@@ -224,6 +251,23 @@ std::optional<std::string> MissingSatellitesMessage(
     return std::string(kMissingSatellitesText) + name;
   }
   return std::nullopt;
+}
+
+std::size_t CountUnmatchedSatellites(ConstSettingsRecordView settings,
+                                     std::size_t old_count,
+                                     const SatelliteRebase& rebase) {
+  const std::size_t checked = std::min(old_count, kMaxSatellites);
+  const std::size_t new_count = settings.Satellites().Count();
+  const std::vector<bool> in_use = SatellitesInUse(settings, checked, false);
+  std::size_t unmatched = 0;
+  for (std::size_t i = 1; i <= checked; ++i) {
+    // Above the map's reach a satellite keeps its number while the new list
+    // has one.
+    const bool moved =
+        i <= kMappedSatellites ? rebase.map[i] == 0 : i > new_count;
+    if (in_use[i] && moved) ++unmatched;
+  }
+  return unmatched;
 }
 
 void FindFreeSlots(ConstSettingsRecordView settings,

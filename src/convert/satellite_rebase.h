@@ -55,6 +55,14 @@ void MatchSatellites(ConstSettingsRecordView settings, std::size_t old_count,
     ConstSettingsRecordView settings, std::size_t old_count,
     const SatelliteRebase& rebase);
 
+// How many of the old satellites 1 to `old_count` that channels (below the
+// marker types, internet links aside) lie on found no new satellite, their
+// channels going to the last one: those up to 1000 without a match, and
+// those above the new list's count.
+[[nodiscard]] std::size_t CountUnmatchedSatellites(
+    ConstSettingsRecordView settings, std::size_t old_count,
+    const SatelliteRebase& rebase);
+
 // The second half's free slots: SatelliteCount + 1 to the highest free slot
 // when the settings ask for slots above the count, else the satellites
 // 1 to min(1000, SatelliteCount) at position 0.
