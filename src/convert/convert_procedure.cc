@@ -116,9 +116,7 @@ void ConvertSettings(HostContextView<> host, SettingsRecordView<> settings,
       static_cast<std::size_t>(std::max<int32_t>(conversion.channel_bound, 0));
   losses.channels_over_limit = before_bound - channels.Count();
   const auto transponders = settings.Transponders();
-  const uint16_t before_repoint = transponders.Count();
-  RepointToNewSatellites(settings, rebase);
-  losses.transponders_unmatched = before_repoint - transponders.Count();
+  losses.transponders_unmatched = RepointToNewSatellites(settings, rebase);
 
   if (MapsS2ToS(conversion)) MapS2ToS(settings);
   if (RunsServiceFilter(conversion.sets.service_types)) {

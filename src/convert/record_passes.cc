@@ -1,5 +1,6 @@
 #include "convert/record_passes.h"
 
+#include "convert/transponder_free.h"
 #include "records/plain_fields.h"
 
 namespace tovalu {
@@ -64,8 +65,21 @@ void SetTransponderKeysToOne(SettingsRecordView<> settings) {
 
 void ClearUnusedFields(SettingsRecordView<> settings) {
   const auto channels = settings.Channels();
-  for (std::size_t n = 1; n <= channels.ClampedCount(); ++n)
-    ClearPlainFields(channels[n].data(), kUnusedChannelFields);
+  for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
+    const Channel c = channels[n];
+    // Among these fields the receiver's own sets carry a link's switches and
+    // the mark of an item without tuning: those stay.
+    const bool link = IsInternetLink(c);
+    const uint8_t hide_url = c.Get(channel::kHideUrl);
+    const uint8_t website = c.Get(channel::kIsWebsite);
+    const bool without_tuning = IsItemWithoutTuning(c);
+    ClearPlainFields(c.data(), kUnusedChannelFields);
+    if (link) {
+      c.Set(channel::kHideUrl, hide_url);
+      c.Set(channel::kIsWebsite, website);
+    }
+    if (without_tuning) c.Set(channel::kServiceElementType, kApricoElement);
+  }
   const auto transponders = settings.Transponders();
   for (std::size_t t = 1; t <= transponders.ClampedCount(); ++t)
     ClearPlainFields(transponders[t].data(), kUnusedTransponderFields);

@@ -7,6 +7,7 @@
 
 #include "convert/conversion_texts.h"
 #include "convert/target_sets.h"
+#include "convert/transponder_free.h"
 #include "document/document_set.h"
 #include "document/satellite_store.h"
 #include "document/value_codes.h"
@@ -224,8 +225,7 @@ std::vector<bool> SatellitesInUse(ConstSettingsRecordView settings,
     const ConstChannel c = channels[n];
     const uint16_t satellite = c.Get(channel::kSatelliteIndex);
     if (c.Get(channel::kServiceType) < kTvMarkerType && satellite <= highest &&
-        (with_links ||
-         c.Get(channel::kDeliverySystem) != kInternetLinkSystem)) {
+        (with_links || !IsInternetLink(c))) {
       in_use[satellite] = true;
     }
   }
@@ -294,31 +294,38 @@ void FindFreeSlots(ConstSettingsRecordView settings,
   rebase.free_slot_count = static_cast<int64_t>(rebase.free_slots.size());
 }
 
-void RepointToNewSatellites(SettingsRecordView<> settings,
-                            const SatelliteRebase& rebase) {
+std::size_t RepointToNewSatellites(SettingsRecordView<> settings,
+                                   const SatelliteRebase& rebase) {
   const uint16_t last = settings.Satellites().Count();
   const auto channels = settings.Channels();
   for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
     const Channel c = channels[n];
     if (c.Get(channel::kServiceType) >= kTvMarkerType) continue;
-    // An internet link is on no satellite and stays so.
-    if (c.Get(channel::kDeliverySystem) == kInternetLinkSystem) continue;
+    // An internet link or an item without tuning is on no satellite and
+    // stays so.
+    if (NeedsNoTransponder(c)) continue;
     uint16_t satellite = c.Get(channel::kSatelliteIndex);
     if (satellite >= 1 && satellite <= kMappedSatellites)
       satellite = rebase.map[satellite];
     if (satellite == 0 || satellite > last) satellite = last;
     c.Set(channel::kSatelliteIndex, satellite);
   }
-  if (rebase.transponders_loaded) return;
+  if (rebase.transponders_loaded) return 0;
 
   const auto transponders = settings.Transponders();
   const std::size_t count = transponders.ClampedCount();
   // Old number -> new number; 0 for a dropped transponder.
   std::vector<uint16_t> renumbered(count + 1, 0);
   std::size_t kept = 0;
+  std::size_t dropped = 0;
   for (std::size_t t = 1; t <= count; ++t) {
     const uint16_t old = transponders[t].Get(transponder::kSatelliteIndex);
-    if (old < 1 || old > kMappedSatellites || rebase.map[old] == 0) continue;
+    if (old < 1 || old > kMappedSatellites || rebase.map[old] == 0) {
+      // One on no satellite without a frequency tuned nothing.
+      if (old != 0 || transponders[t].Get(transponder::kFrequency) != 0)
+        ++dropped;
+      continue;
+    }
     const Transponder target = transponders[++kept];
     if (kept != t) target.CopyFrom(transponders[t]);
     target.Set(transponder::kSatelliteIndex, rebase.map[old]);
@@ -332,6 +339,7 @@ void RepointToNewSatellites(SettingsRecordView<> settings,
     const uint16_t t = c.Get(channel::kTransponderIndex);
     if (t >= 1 && t <= count) c.Set(channel::kTransponderIndex, renumbered[t]);
   }
+  return dropped;
 }
 
 }  // namespace tovalu

@@ -73,8 +73,9 @@ void FindFreeSlots(ConstSettingsRecordView settings,
 // Channels below the marker types take their new satellite, and those on no
 // or an unknown satellite the last one; unless the load brought transponders,
 // transponders on unmatched satellites are dropped and the rest re-pointed.
-void RepointToNewSatellites(SettingsRecordView<> settings,
-                            const SatelliteRebase& rebase);
+// Returns how many dropped transponders had a satellite or a frequency.
+std::size_t RepointToNewSatellites(SettingsRecordView<> settings,
+                                   const SatelliteRebase& rebase);
 
 }  // namespace tovalu
 

@@ -10,6 +10,7 @@
 #include "convert/conversion_work.h"
 #include "convert/delivery_mapping.h"
 #include "convert/target_sets.h"
+#include "convert/transponder_free.h"
 #include "document/value_codes.h"
 #include "records/delivery_systems.h"
 #include "records/fixed_text.h"
@@ -290,8 +291,9 @@ RebuildOutcome RebuildTransponders(SettingsRecordView<> settings,
     if (satellites.Contains(candidate.satellite))
       satellites[candidate.satellite].Set(satellite::kByte143, 1);
 
-    // An internet link is tuned by its URL: it has no transponder to find.
-    if (candidate.system == kInternetLinkSystem) {
+    // An internet link is tuned by its URL, an item without tuning not at
+    // all: neither has a transponder to find.
+    if (NeedsNoTransponder(c)) {
       c.Set(channel::kTransponderIndex, 0);
       continue;
     }

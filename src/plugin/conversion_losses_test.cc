@@ -35,6 +35,19 @@ class ConversionLossesTest : public ConversionTest {
     ConvertSettings(set_.host(), set_.settings(), 250, 0, conversion_, io);
   }
 
+  // Empties the foreign tables and the slots the last case left filled.
+  void ClearTables() {
+    const auto channels = set_.settings().Channels();
+    for (std::size_t n = 1; n <= channels.ClampedCount(); ++n)
+      channels[n].Clear();
+    const auto transponders = set_.settings().Transponders();
+    for (std::size_t t = 1; t <= transponders.ClampedCount(); ++t)
+      transponders[t].Clear();
+    channels.SetCount(0);
+    transponders.SetCount(0);
+    set_.settings().Satellites().SetCount(0);
+  }
+
   // The one message the conversion showed; "" when it showed none.
   std::string Told() {
     if (platform_.messages.empty()) return "";
@@ -140,9 +153,7 @@ TEST_F(ConversionLossesTest, TellsEachSatelliteAndTransponderLimitWithCounts) {
     SCOPED_TRACE(c.what);
     conversion_ = plugin_values;
     platform_.messages.clear();
-    set_.settings().Channels().SetCount(0);
-    set_.settings().Satellites().SetCount(0);
-    set_.settings().Transponders().SetCount(0);
+    ClearTables();
     set_.settings().FavouriteLists().SetCount(0);
     c.make(*this, set_);
     if (c.kept_satellites != 0) {
@@ -187,9 +198,7 @@ TEST_F(ConversionLossesTest, SaysNothingWithinTheLimits) {
     SCOPED_TRACE(c.what);
     conversion_ = plugin_values;
     platform_.messages.clear();
-    set_.settings().Channels().SetCount(0);
-    set_.settings().Satellites().SetCount(0);
-    set_.settings().Transponders().SetCount(0);
+    ClearTables();
     set_.settings().FavouriteLists().SetCount(0);
     c.make(*this, set_);
     Convert(c.option_word);

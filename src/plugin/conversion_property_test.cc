@@ -28,6 +28,7 @@ using testing_support::InProcessHost;
 using testing_support::ReadFileBytes;
 
 constexpr const char* kExtensions[] = {".tvtpp", ".rdtpp", ".lktpp"};
+constexpr char kSampleName[] = "Sample";
 constexpr char kSample[] = "/samples/Sample.tvtpp";
 constexpr char kConverted[] = "/converted/Set.tvtpp";
 
@@ -46,6 +47,9 @@ struct ChannelFacts {
   std::string name;
   bool link = false;
   std::string url;
+  // A link's switches: its URL hidden, a web site rather than a stream.
+  uint8_t hide_url = 0;
+  uint8_t website = 0;
   uint8_t system = 0;
   int32_t frequency = 0;
   std::string satellite;
@@ -59,7 +63,9 @@ struct ChannelFacts {
     const auto keep = [&](Fact f) { return (may_change & f) == 0; };
     return std::make_tuple(
         keep(kName) ? name : "", keep(kLink) ? link : false,
-        keep(kLink) ? url : "", keep(kFrequency) ? system : uint8_t{0},
+        keep(kLink) ? url : "", keep(kLink) ? hide_url : uint8_t{0},
+        keep(kLink) ? website : uint8_t{0},
+        keep(kFrequency) ? system : uint8_t{0},
         keep(kFrequency) ? frequency : 0, keep(kSatellite) ? satellite : "",
         keep(kSatellite) ? position : 0,
         keep(kLists) ? lists : decltype(lists){},
@@ -69,7 +75,10 @@ struct ChannelFacts {
 
 std::ostream& operator<<(std::ostream& out, const ChannelFacts& c) {
   out << '"' << c.name << '"';
-  if (c.link) return out << " link " << c.url;
+  if (c.link) {
+    return out << " link " << c.url << (c.hide_url ? " hidden" : "")
+               << (c.website ? " website" : "");
+  }
   out << " system " << int{c.system} << " at " << c.frequency << " on "
       << c.satellite << " (" << c.position << ")";
   for (const auto& [list, rank] : c.lists)
@@ -98,6 +107,8 @@ std::vector<ChannelFacts> FactsOf(FakeHost& host) {
     if (f.link) {
       const uint16_t id = static_cast<uint16_t>(c.Get(channel::kServiceId));
       f.url = id >= 1 && id <= urls.size() ? urls[id - 1] : "<no url>";
+      f.hide_url = c.Get(channel::kHideUrl);
+      f.website = c.Get(channel::kIsWebsite);
       f.system = 0;
     } else {
       f.frequency = c.Get(channel::kFrequency);
@@ -129,8 +140,10 @@ std::vector<ChannelFacts> FactsOf(FakeHost& host) {
   return facts;
 }
 
-// The sample's three files, read from the source tree.
-void AddSample(FakeHost& host) {
+// Puts set `name` (our sample, or a fixture set) into the host's files;
+// returns the path of its TV file.
+std::string AddSet(FakeHost& host, const std::string& name) {
+  if (name != kSampleName) return host.AddFixture(name);
   const std::filesystem::path samples =
       std::filesystem::path(TOVALU_FIXTURES).parent_path().parent_path() /
       "samples";
@@ -139,6 +152,7 @@ void AddSample(FakeHost& host) {
     host.platform().files[std::string("/samples/Sample") + extension] =
         ReadFileBytes((samples / (std::string("Sample") + extension)).string());
   }
+  return kSample;
 }
 
 // Opens the set `files` holds at `path` in a fresh host.
@@ -165,10 +179,10 @@ struct Conversion {
 // As `stc convert --satellites Sample.tvtpp` does with the sample's own
 // records: the sample is stored as the satellite set, its records go to the
 // host with the option word, the host converts and saves.
-Conversion ConvertSample(int32_t option_word) {
+Conversion ConvertSet(const std::string& name, int32_t option_word) {
   FakeHost host;
-  AddSample(host);
-  EXPECT_TRUE(host.Open(kSample));
+  EXPECT_TRUE(host.Open(AddSet(host, name)));
+  host.platform().messages.clear();  // what the open told
   host.plugin().SaveSat(host.host_bytes().data(), InProcessHost::kWorkCopy);
   const auto settings = host.settings();
   settings.Set(settings_record::kConversionOptions, option_word);
@@ -180,10 +194,9 @@ Conversion ConvertSample(int32_t option_word) {
           host.platform().messages};
 }
 
-std::vector<ChannelFacts> OpenedSample() {
+std::vector<ChannelFacts> OpenedSet(const std::string& name) {
   FakeHost host;
-  AddSample(host);
-  EXPECT_TRUE(host.Open(kSample));
+  EXPECT_TRUE(host.Open(AddSet(host, name)));
   return FactsOf(host);
 }
 
@@ -198,13 +211,15 @@ std::ostream& operator<<(std::ostream& out, const OptionCase& c) {
   return out << "option 0x" << std::hex << c.option_word;
 }
 
-class ConversionProperty : public ::testing::TestWithParam<OptionCase> {};
+class ConversionProperty
+    : public ::testing::TestWithParam<std::tuple<const char*, OptionCase>> {};
 
 TEST_P(ConversionProperty, ChangesOnlyWhatTheOptionIsAbout) {
-  const OptionCase& option = GetParam();
-  const std::vector<ChannelFacts> before = OpenedSample();
+  const std::string set = std::get<0>(GetParam());
+  const OptionCase& option = std::get<1>(GetParam());
+  const std::vector<ChannelFacts> before = OpenedSet(set);
   ASSERT_FALSE(before.empty());
-  const Conversion after = ConvertSample(option.option_word);
+  const Conversion after = ConvertSet(set, option.option_word);
   EXPECT_EQ(after.messages, std::vector<std::string>{});
 
   const unsigned may_change = option.may_change;
@@ -271,25 +286,42 @@ TEST_P(ConversionProperty, ChangesOnlyWhatTheOptionIsAbout) {
     EXPECT_EQ(copy.position, source->position)
         << "copy " << copy << "\nsource " << *source;
   }
-  if (option.adds_copies) {
-    EXPECT_FALSE(copies.empty());
-  } else {
-    EXPECT_TRUE(copies.empty());
-  }
+  // One copy for each membership in a list.
+  std::size_t memberships = 0;
+  for (const ChannelFacts& original : before)
+    memberships += original.lists.size();
+  EXPECT_EQ(copies.size(), option.adds_copies ? memberships : 0);
 }
+
+const OptionCase kSingleOptions[] = {
+    {0x0000, 0},         {0x0001, kOrder},    {0x0004, kLists},
+    {0x0010, kProvider}, {0x0020, kProvider}, {0x0040, kLists},
+    {0x0080, 0},         {0x0200, 0},         {0x0400, 0, /*adds_copies=*/true},
+};
+
+// Our sample and every fixture set that opens, but cut_short: its last
+// channel lost its tuning with the cut, and like every channel on no
+// satellite it goes to the last satellite.
+const char* const kSets[] = {
+    kSampleName,         "satellite",        "terrestrial_cable",
+    "links",             "typed_style",      "names",
+    "list_names",        "duplicate_positions", "tv_only",
+    "round_trip_plain",  "round_trip_typed", "renumbered",
+    "check_losses",      "csv_names",        "junk_companion",
+    "stand_ins",
+};
 
 INSTANTIATE_TEST_SUITE_P(
     SingleOptions, ConversionProperty,
-    ::testing::Values(OptionCase{0x0000, 0}, OptionCase{0x0001, kOrder},
-                      OptionCase{0x0004, kLists}, OptionCase{0x0010, kProvider},
-                      OptionCase{0x0020, kProvider},
-                      OptionCase{0x0040, kLists}, OptionCase{0x0080, 0},
-                      OptionCase{0x0200, 0},
-                      OptionCase{0x0400, 0, /*adds_copies=*/true}),
-    [](const ::testing::TestParamInfo<OptionCase>& info) {
-      char name[16];
-      std::snprintf(name, sizeof name, "Option%04X", info.param.option_word);
-      return std::string(name);
+    ::testing::Combine(::testing::ValuesIn(kSets),
+                       ::testing::ValuesIn(kSingleOptions)),
+    [](const auto& info) {
+      std::string name = std::get<0>(info.param);
+      name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
+      char option[16];
+      std::snprintf(option, sizeof option, "Option%04X",
+                    std::get<1>(info.param).option_word);
+      return name + option;
     });
 
 }  // namespace
