@@ -41,6 +41,11 @@ enum Fact : unsigned {
   kLists = 1 << 4,      // list names and the order within each list
   kProvider = 1 << 5,   // the provider's name
   kOrder = 1 << 6,      // the channels' order
+  kTuning = 1 << 7,     // service id, symbol rate, polarisation, modulation, kHz
+  kDetails = 1 << 8,    // TV or radio, parent lock, regional name
+  // The EPG mark, the children's lock and the genre: every conversion clears
+  // them, as another receiver's set holds its own values there.
+  kMarks = 1 << 9,
 };
 
 struct ChannelFacts {
@@ -57,6 +62,19 @@ struct ChannelFacts {
   // (list name, rank of the channel among the list's members by position)
   std::vector<std::pair<std::string, std::size_t>> lists;
   std::string provider;
+  // Tuning beyond the frequency.
+  uint16_t service_id = 0;
+  uint16_t symbol_rate = 0;
+  uint8_t polarisation = 0;
+  uint8_t modulation = 0;
+  uint16_t khz = 0;
+  // What the user set or the receiver shows.
+  bool radio = false;
+  int16_t epg_marked = 0;
+  uint8_t child_lock = 0;
+  uint8_t parent_lock = 0;
+  std::string genre;
+  std::string regional;
 
   // The facts outside `may_change`, for comparing.
   auto Kept(unsigned may_change) const {
@@ -69,7 +87,18 @@ struct ChannelFacts {
         keep(kFrequency) ? frequency : 0, keep(kSatellite) ? satellite : "",
         keep(kSatellite) ? position : 0,
         keep(kLists) ? lists : decltype(lists){},
-        keep(kProvider) ? provider : "");
+        keep(kProvider) ? provider : "",
+        keep(kTuning) ? std::make_tuple(service_id, symbol_rate, polarisation,
+                                        modulation, khz)
+                      : decltype(std::make_tuple(service_id, symbol_rate,
+                                                 polarisation, modulation,
+                                                 khz)){},
+        keep(kDetails) ? std::make_tuple(radio, parent_lock, regional)
+                       : decltype(std::make_tuple(radio, parent_lock,
+                                                  regional)){},
+        keep(kMarks) ? std::make_tuple(epg_marked, child_lock, genre)
+                     : decltype(std::make_tuple(epg_marked, child_lock,
+                                                genre)){});
   }
 };
 
@@ -83,7 +112,14 @@ std::ostream& operator<<(std::ostream& out, const ChannelFacts& c) {
       << c.satellite << " (" << c.position << ")";
   for (const auto& [list, rank] : c.lists)
     out << " [" << list << " #" << rank << "]";
-  return out << " provider \"" << c.provider << '"';
+  out << " provider \"" << c.provider << '"';
+  out << " sid " << c.service_id << " sr " << c.symbol_rate << " pol "
+      << int{c.polarisation} << " mod " << int{c.modulation} << " khz "
+      << c.khz;
+  return out << (c.radio ? " radio" : " tv") << " epg " << c.epg_marked
+             << " locks " << int{c.child_lock} << "/" << int{c.parent_lock}
+             << " genre \"" << c.genre << "\" regional \"" << c.regional
+             << '"';
 }
 
 // The channels of the set a host holds after an open.
@@ -120,6 +156,25 @@ std::vector<ChannelFacts> FactsOf(FakeHost& host) {
         f.satellite = "<satellite " + std::to_string(s) + ">";
       }
     }
+    if (!f.link) {
+      f.service_id = c.Get(channel::kServiceId);
+      f.symbol_rate = c.Get(channel::kSymbolRate);
+      f.polarisation = c.Get(channel::kPolarisation);
+      f.modulation = c.Get(channel::kModulation);
+      f.khz = c.Get(channel::kFrequencyFraction);
+    }
+    const uint8_t type = c.Get(channel::kServiceType);
+    f.radio = type == 2 || type == 10 || type == 255;
+    f.epg_marked = c.Get(channel::kEpgMarked);
+    f.child_lock = c.Get(channel::kChildLock);
+    f.parent_lock = c.Get(channel::kParentLock);
+    const auto entry = [](const std::vector<std::string>& texts, uint16_t n) {
+      return n >= 1 && n <= texts.size() ? texts[n - 1] : std::string();
+    };
+    f.genre = entry(host.plugin().reader_lists().genres,
+                    c.Get(channel::kGenreIndex));
+    f.regional = entry(host.plugin().reader_lists().regionals,
+                       c.Get(channel::kRegionalIndex));
     const uint16_t p = c.Get(channel::kProviderIndex);
     if (providers.Holds(p))
       f.provider = ReadFixedText(providers[p].Bytes(provider::kName));
@@ -222,7 +277,7 @@ TEST_P(ConversionProperty, ChangesOnlyWhatTheOptionIsAbout) {
   const Conversion after = ConvertSet(set, option.option_word);
   EXPECT_EQ(after.messages, std::vector<std::string>{});
 
-  const unsigned may_change = option.may_change;
+  const unsigned may_change = option.may_change | kMarks;
   std::vector<ChannelFacts> originals = after.channels;
   std::vector<ChannelFacts> copies;
   if (option.adds_copies) {
