@@ -16,6 +16,7 @@ constexpr Noun kTransponder{"transponder", "transponders"};
 constexpr Noun kSatellite{"satellite", "satellites"};
 constexpr Noun kFavouriteList{"favourite list", "favourite lists"};
 constexpr Noun kChannelCopy{"channel copy", "channel copies"};
+constexpr Noun kProvider{"provider", "providers"};
 
 // "1 channel", "2 channels".
 std::string Counted(std::size_t count, Noun noun) {
@@ -68,6 +69,12 @@ std::string LossesMessage(const ConversionLosses& losses) {
               std::to_string(kMaxChannels) + " channels");
   AddLine(lines, losses.copies_without_transponder, kChannelCopy,
           "left on their source's satellite: " + transponder_table_full);
+  AddLine(lines, losses.providers_over_limit, kProvider,
+          "above the receiver's limit of " +
+              std::to_string(losses.provider_limit) + " providers");
+  AddLine(lines, losses.lists_over_limit, kFavouriteList,
+          "with channels above the receiver's limit of " +
+              std::to_string(losses.list_limit) + " favourite lists");
   if (lines.empty()) return lines;
   return "The conversion left out what the receiver cannot take:" + lines;
 }

@@ -46,6 +46,12 @@ struct ConversionLosses {
   // transponder table could not take a copy of its transponder.
   std::size_t copies_over_channel_limit = 0;
   std::size_t copies_without_transponder = 0;
+  // Providers above the receiver's bound, and favourite lists with channels
+  // above the list count it keeps.
+  std::size_t provider_limit = 0;
+  std::size_t providers_over_limit = 0;
+  std::size_t list_limit = 0;
+  std::size_t lists_over_limit = 0;
 };
 
 // One text with a line for each count that is not 0; empty when nothing was

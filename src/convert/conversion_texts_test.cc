@@ -32,9 +32,9 @@ TEST(LossesMessage, OneLineForEachCountThatIsNotZero) {
             "holds at most 10000 transponders");
 }
 
-// The satellites, transponders and list copies left out at a limit, each in
-// the singular and the plural.
-TEST(LossesMessage, SatelliteAndTransponderLines) {
+// The satellites, transponders, list copies, providers and lists left out at
+// a limit, each in the singular and the plural.
+TEST(LossesMessage, LinesOfEachLimit) {
   struct Case {
     std::size_t ConversionLosses::*count;
     std::string one, two;
@@ -64,11 +64,21 @@ TEST(LossesMessage, SatelliteAndTransponderLines) {
        "holds at most 10000 transponders",
        "- 2 channel copies left on their source's satellite: the receiver "
        "holds at most 10000 transponders"},
+      {&ConversionLosses::providers_over_limit,
+       "- 1 provider above the receiver's limit of 255 providers",
+       "- 2 providers above the receiver's limit of 255 providers"},
+      {&ConversionLosses::lists_over_limit,
+       "- 1 favourite list with channels above the receiver's limit of 16 "
+       "favourite lists",
+       "- 2 favourite lists with channels above the receiver's limit of 16 "
+       "favourite lists"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.one);
     ConversionLosses losses;
     losses.transponder_host_limit = 3000;
+    losses.provider_limit = 255;
+    losses.list_limit = 16;
     losses.*c.count = 1;
     EXPECT_EQ(LossesMessage(losses),
               "The conversion left out what the receiver cannot take:\r\n" +

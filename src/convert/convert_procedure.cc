@@ -172,13 +172,17 @@ void ConvertSettings(HostContextView<> host, SettingsRecordView<> settings,
   }
   ProvidersFromGroups(settings, groupings, *backup, backup_numbers);
   ClearMarkedMemberships(settings);
-  BoundProviders(settings, conversion);
+  losses.provider_limit =
+      static_cast<std::size_t>(std::max<int32_t>(conversion.provider_bound, 0));
+  losses.providers_over_limit = BoundProviders(settings, conversion);
   ClearTransponderLinks(settings);
 
   io.send_marker(kMarkerGroupingsDone);
   snapshot();
   if (conversion.provider_for_unassigned != 0) AssignDefaultProvider(settings);
   StoreListNames(settings, conversion, groupings);
+  losses.list_limit = settings.FavouriteLists().Count();
+  losses.lists_over_limit = CountListsAboveCount(settings, groupings.form());
   FillAutomaticLists(settings, conversion, groupings.form());
   RenumberLists(settings, conversion, groupings.form());
   // Wide regionals kept the direct form throughout.

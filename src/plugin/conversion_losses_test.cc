@@ -1,5 +1,6 @@
-// The conversion tells, with counts, the satellites and transponders it had
-// to leave out at a limit: each case is a small set that reaches one limit.
+// The conversion tells, with counts, the satellites, transponders, providers
+// and lists it had to leave out at a limit: each case is a small set that
+// reaches one limit.
 #include <functional>
 #include <string>
 
@@ -46,6 +47,7 @@ class ConversionLossesTest : public ConversionTest {
     channels.SetCount(0);
     transponders.SetCount(0);
     set_.settings().Satellites().SetCount(0);
+    set_.settings().Providers().SetCount(0);
   }
 
   // The one message the conversion showed; "" when it showed none.
@@ -77,7 +79,7 @@ class ConversionLossesTest : public ConversionTest {
   }
 };
 
-TEST_F(ConversionLossesTest, TellsEachSatelliteAndTransponderLimitWithCounts) {
+TEST_F(ConversionLossesTest, TellsEachLimitWithCounts) {
   struct Case {
     const char* what;
     int32_t option_word;
@@ -147,6 +149,24 @@ TEST_F(ConversionLossesTest, TellsEachSatelliteAndTransponderLimitWithCounts) {
        },
        "- 1 channel copy left on their source's satellite: the receiver "
        "holds at most 10000 transponders"},
+      {"providers above the receiver's bound", 0, 0,
+       [](ConversionLossesTest& test, ForeignSet& set) {
+         test.AddListedChannel();
+         set.settings().Providers().SetCount(260);
+       },
+       "- 5 providers above the receiver's limit of 255 providers"},
+      {"lists made from providers above the list bound", 0x0040, 0,
+       [](ConversionLossesTest&, ForeignSet& set) {
+         set.AddSatellite("Astra 19.2E", 192);
+         set.AddTransponder(1, 11000, 27500);
+         set.settings().Providers().SetCount(18);
+         for (const uint16_t provider : {1, 17, 18}) {
+           set.channel(set.AddChannel("C", 1, 1))
+               .Set(channel::kProviderIndex, provider);
+         }
+       },
+       "- 2 favourite lists with channels above the receiver's limit of 16 "
+       "favourite lists"},
   };
   const ConversionSettings plugin_values = conversion_;
   for (const Case& c : cases) {

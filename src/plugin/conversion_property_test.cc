@@ -260,7 +260,29 @@ struct OptionCase {
   unsigned may_change;  // Facts
   // The option appends copies of listed channels after the originals.
   bool adds_copies = false;
+  // Words every line of the conversion's message holds; nullptr: no message.
+  const char* may_tell = nullptr;
 };
+
+// The lines of the conversion's message that do not hold `may_tell`.
+std::vector<std::string> UnexpectedLines(
+    const std::vector<std::string>& messages, const char* may_tell) {
+  std::vector<std::string> unexpected;
+  for (const std::string& message : messages) {
+    std::size_t at = message.find("\r\n- ");
+    if (at == std::string::npos || may_tell == nullptr) {
+      unexpected.push_back(message);
+      continue;
+    }
+    while (at != std::string::npos) {
+      const std::size_t next = message.find("\r\n- ", at + 1);
+      const std::string line = message.substr(at + 4, next - at - 4);
+      if (line.find(may_tell) == std::string::npos) unexpected.push_back(line);
+      at = next;
+    }
+  }
+  return unexpected;
+}
 
 std::ostream& operator<<(std::ostream& out, const OptionCase& c) {
   return out << "option 0x" << std::hex << c.option_word;
@@ -275,7 +297,8 @@ TEST_P(ConversionProperty, ChangesOnlyWhatTheOptionIsAbout) {
   const std::vector<ChannelFacts> before = OpenedSet(set);
   ASSERT_FALSE(before.empty());
   const Conversion after = ConvertSet(set, option.option_word);
-  EXPECT_EQ(after.messages, std::vector<std::string>{});
+  EXPECT_EQ(UnexpectedLines(after.messages, option.may_tell),
+            std::vector<std::string>{});
 
   const unsigned may_change = option.may_change | kMarks;
   std::vector<ChannelFacts> originals = after.channels;
@@ -348,10 +371,19 @@ TEST_P(ConversionProperty, ChangesOnlyWhatTheOptionIsAbout) {
   EXPECT_EQ(copies.size(), option.adds_copies ? memberships : 0);
 }
 
+// Lists made from groups may be more than the receiver keeps.
+constexpr char kListsCut[] = "favourite lists with channels above";
+
 const OptionCase kSingleOptions[] = {
-    {0x0000, 0},         {0x0001, kOrder},    {0x0004, kLists},
-    {0x0010, kProvider}, {0x0020, kProvider}, {0x0040, kLists},
-    {0x0080, 0},         {0x0200, 0},         {0x0400, 0, /*adds_copies=*/true},
+    {0x0000, 0},
+    {0x0001, kOrder},
+    {0x0004, kLists, false, kListsCut},
+    {0x0010, kProvider},
+    {0x0020, kProvider},
+    {0x0040, kLists, false, kListsCut},
+    {0x0080, 0},
+    {0x0200, 0},
+    {0x0400, 0, /*adds_copies=*/true},
 };
 
 // Our sample and every fixture set that opens, but cut_short: its last
