@@ -5,37 +5,13 @@
 #include <fstream>
 #include <string_view>
 
+#include "host/base_documents.h"
 #include "records/record_copy.h"
 
 namespace tovalu::host {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The smallest set the plug-in opens: the base of a save when none is named.
-constexpr std::string_view kDocumentStart =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-    "<TDocument>\r\n"
-    "  <items>\r\n";
-constexpr std::string_view kDocumentEnd =
-    "  </items>\r\n"
-    "</TDocument>\r\n";
-
-// A links document with one link per URL, in order, so that the plug-in's
-// URL list of the open is `urls`.
-std::string LinksDocument(const std::vector<std::string>& urls) {
-  std::string document(kDocumentStart);
-  for (std::size_t i = 0; i < urls.size(); ++i) {
-    document += "    <link id=\"" + std::to_string(i + 1) +
-                "\" hideURL=\"false\">\r\n      <url>";
-    document += urls[i];
-    document +=
-        "</url>\r\n      <title>URL</title>\r\n      <genres/>\r\n"
-        "      <childrenLock></childrenLock>\r\n"
-        "      <parentLock>0</parentLock>\r\n    </link>\r\n";
-  }
-  return document + std::string(kDocumentEnd);
-}
 
 bool WriteFile(const fs::path& path, std::string_view bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -44,8 +20,7 @@ bool WriteFile(const fs::path& path, std::string_view bytes) {
 }
 
 bool OpenBase(HostSession& session, const std::string& base,
-              const std::string& out,
-              const std::vector<std::string>& urls = {}) {
+              const std::string& out, const DocumentTexts& texts = {}) {
   session.InterfaceVersion();  // ExportBaseVersion makes the line list
   session.EditorInformation();
   std::string path = base;
@@ -56,13 +31,18 @@ bool OpenBase(HostSession& session, const std::string& base,
     made.push_back(empty);
     // All three documents, so that the open finds no companion missing and
     // tells the user of no file they never named.
-    const std::string no_items =
-        std::string(kDocumentStart) + std::string(kDocumentEnd);
-    WriteFile(empty, no_items);
+    const BaseDocuments documents = BaseDocumentsFor(texts);
+    if (documents.repeated_regional) {
+      std::fprintf(stderr,
+                   "stc: regional %zu has the text of an earlier one; the "
+                   "regional texts from it on are not written\n",
+                   *documents.repeated_regional + 1);
+    }
+    WriteFile(empty, documents.tv);
     made.push_back(fs::path(empty).replace_extension(".rdtpp"));
-    WriteFile(made.back(), no_items);
+    WriteFile(made.back(), documents.radio);
     made.push_back(fs::path(empty).replace_extension(".lktpp"));
-    WriteFile(made.back(), LinksDocument(urls));
+    WriteFile(made.back(), documents.links);
   }
   const bool opened = session.OpenFile(path, kRunWorkCopy);
   for (const fs::path& file : made) {
@@ -131,8 +111,8 @@ bool Save(HostSession& session, const std::string& out) {
 
 bool SaveRecordsAsSet(HostSession& session, const std::string& base,
                       const std::string& out, const RecordFiller& fill,
-                      const std::vector<std::string>& urls) {
-  return OpenBase(session, base, out, urls) && HandOver(session, fill, 0) &&
+                      const DocumentTexts& texts) {
+  return OpenBase(session, base, out, texts) && HandOver(session, fill, 0) &&
          Save(session, out);
 }
 
@@ -148,8 +128,8 @@ bool ConvertForeignRecords(HostSession& session, const ForeignConversion& run,
       return false;
     }
   }
-  // The links' URLs come with a base of their own.
-  if (!run.urls.empty() && !OpenBase(session, "", run.out, run.urls))
+  // The documents' texts come with a base of their own.
+  if (!run.texts.empty() && !OpenBase(session, "", run.out, run.texts))
     return false;
   if (!HandOver(session, fill, run.option_word)) return false;
   form_texts = session.Convert(run.tolerance);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/document_texts.h"
 #include "host/host_session.h"
 #include "records/settings_layout.h"
 
@@ -27,19 +28,19 @@ struct ForeignConversion {
   int32_t option_word = 0;
   int32_t tolerance = 0;
   std::string out;  // the TV file of the set to save
-  // The internet links' URLs (UTF-8, entry n for ServiceId n + 1): the empty
-  // base the records are saved on carries them, so the saved links keep them.
-  std::vector<std::string> urls;
+  // What the documents say beside the records (texts in UTF-8): the base the
+  // records are saved on carries it, so the saved set keeps it.
+  DocumentTexts texts;
 };
 
-// Starts the plug-in, opens `base` (or, for "", an empty set with `urls`
-// written beside `out`), lets `fill` replace the records, hands them to the
+// Starts the plug-in, opens `base` (or, for "", a set made beside `out` whose
+// documents say `texts`), lets `fill` replace the records, hands them to the
 // host context and saves them. The save is judged by the files it wrote:
 // they are written under a fresh name and then put in place of `out` and its
 // companions. False with a line on standard error when a step fails.
 bool SaveRecordsAsSet(HostSession& session, const std::string& base,
                       const std::string& out, const RecordFiller& fill,
-                      const std::vector<std::string>& urls = {});
+                      const DocumentTexts& texts = {});
 
 // The same with `run.satellites` as the base, stored through ExportSaveSat
 // (false when the plug-in then finds no stored set), the option word in the

@@ -8,7 +8,9 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 
+#include "document/document_walk.h"
 #include "document/text_conversion.h"
 #include "host/json_record_fields.h"
 #include "records/fixed_text.h"
@@ -24,12 +26,47 @@ constexpr std::string_view kTvName = "tv_name";
 constexpr std::string_view kRadioName = "radio_name";
 constexpr std::string_view kLists = "lists";
 constexpr std::string_view kUrl = "url";
+constexpr std::string_view kText = "text";
+constexpr std::string_view kGenres = "genres";
+constexpr std::string_view kDocuments = "documents";
+constexpr std::string_view kXmlDeclaration = "xml_declaration";
+constexpr std::string_view kItemStyle = "item_style";
+constexpr std::string_view kTypedStyle = "typed";
+constexpr std::string_view kPlainStyle = "plain";
+constexpr std::string_view kListOrder = "list_order";
+constexpr std::string_view kXmlMark = "<?xml";
 constexpr uint8_t kInternetLink = 12;
 constexpr char kListSeparator = '\xFF';
 
 // Numbered texts of the records, for the JSON.
 std::string TextOf(std::span<const uint8_t> field) {
   return Utf8FromText(ReadFixedText(field));
+}
+
+// True when `text` is whole UTF-8 (no stray or cut sequence).
+bool IsWholeUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<uint8_t>(text[i]);
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x06 ? 2
+                               : (lead >> 4) == 0x0E ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((static_cast<uint8_t>(text[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+// Satellite and favourite-list names keep the document's own UTF-8 in the
+// records, so they go to the JSON as they are; a name cut inside a letter
+// goes as single-byte text, as the other names do.
+std::string DocumentTextOf(std::string_view stored) {
+  return IsWholeUtf8(stored) ? std::string(stored)
+                             : Utf8FromText(std::string(stored));
 }
 
 void PutFields(const uint8_t* record, std::span<const FieldForm> fields,
@@ -141,6 +178,7 @@ struct EntryTexts {
   std::string name, tv_name, radio_name;
   bool halves = false;
   std::optional<std::string> url;
+  std::optional<std::string> text;  // a regional's text beyond its name
 };
 
 // One table of the JSON form: its key, its integer fields, its entries, the
@@ -153,7 +191,7 @@ struct TableForm {
   bool (*take)(std::string_view key, const Json& value, uint8_t* record,
                const EntryPath& at, EntryTexts& texts);
   void (*finish)(uint8_t* record, const EntryTexts& texts, const EntryPath& at,
-                 std::vector<std::string>* urls);
+                 DocumentTexts* documents);
 };
 
 bool TakeNothing(std::string_view, const Json&, uint8_t*, const EntryPath&,
@@ -161,7 +199,7 @@ bool TakeNothing(std::string_view, const Json&, uint8_t*, const EntryPath&,
   return false;
 }
 void FinishNothing(uint8_t*, const EntryTexts&, const EntryPath&,
-                   std::vector<std::string>*) {}
+                   DocumentTexts*) {}
 
 // A name under "name", stored into the entry's name field.
 template <auto kNameField>
@@ -170,6 +208,16 @@ bool TakeName(std::string_view key, const Json& value, uint8_t* record,
   if (key != kName) return false;
   StoreName(value, std::span(record + kNameField.kOffset, kNameField.kSize),
             at);
+  return true;
+}
+
+// A satellite's name, kept as the document's UTF-8.
+bool TakeSatelliteName(std::string_view key, const Json& value, uint8_t* record,
+                       const EntryPath& at, EntryTexts&) {
+  if (key != kName) return false;
+  StoreFixedText(
+      StringOf(value, key, at),
+      std::span(record + satellite::kName.kOffset, satellite::kName.kSize));
   return true;
 }
 
@@ -186,15 +234,29 @@ bool TakeChannelKey(std::string_view key, const Json& value, uint8_t* record,
   return TakeName<channel::kName>(key, value, record, at, texts);
 }
 
+// A regional's name goes into its record and, as its text unless "text"
+// gives a longer one, into the documents' regional texts.
+bool TakeRegionalKey(std::string_view key, const Json& value, uint8_t* record,
+                     const EntryPath& at, EntryTexts& texts) {
+  if (key == kText) {
+    texts.text = StringOf(value, key, at);
+    return true;
+  }
+  if (key != kName) return false;
+  texts.name = StringOf(value, key, at);
+  return TakeName<regional::kName>(key, value, record, at, texts);
+}
+
 bool TakeListNames(std::string_view key, const Json& value, uint8_t*,
                    const EntryPath& at, EntryTexts& texts) {
+  // List names keep the document's UTF-8 in the record.
   if (key == kName) {
-    texts.name = TextFromUtf8(StringOf(value, key, at));
+    texts.name = StringOf(value, key, at);
   } else if (key == kTvName) {
-    texts.tv_name = TextFromUtf8(StringOf(value, key, at));
+    texts.tv_name = StringOf(value, key, at);
     texts.halves = true;
   } else if (key == kRadioName) {
-    texts.radio_name = TextFromUtf8(StringOf(value, key, at));
+    texts.radio_name = StringOf(value, key, at);
     texts.halves = true;
   } else {
     return false;
@@ -204,8 +266,9 @@ bool TakeListNames(std::string_view key, const Json& value, uint8_t*,
 
 // The link's URL at its ServiceId in the URL list.
 void StoreUrl(uint8_t* record, const EntryTexts& texts, const EntryPath&,
-              std::vector<std::string>* urls) {
-  if (!texts.url || urls == nullptr) return;
+              DocumentTexts* documents) {
+  if (!texts.url || documents == nullptr) return;
+  std::vector<std::string>* const urls = &documents->urls;
   const Channel c(record);
   std::size_t number = c.Get(channel::kServiceId);
   if (number == 0) {
@@ -216,8 +279,14 @@ void StoreUrl(uint8_t* record, const EntryTexts& texts, const EntryPath&,
   (*urls)[number - 1] = *texts.url;
 }
 
+void StoreRegionalText(uint8_t*, const EntryTexts& texts, const EntryPath&,
+                       DocumentTexts* documents) {
+  if (documents != nullptr)
+    documents->regionals.push_back(texts.text ? *texts.text : texts.name);
+}
+
 void StoreListName(uint8_t* record, const EntryTexts& texts,
-                   const EntryPath& at, std::vector<std::string>*) {
+                   const EntryPath& at, DocumentTexts*) {
   if (texts.halves && !texts.name.empty())
     at.Fail(kName, "goes with neither tv_name nor radio_name");
   StoreFixedText(texts.halves
@@ -232,7 +301,7 @@ const TableForm kTableForms[] = {
        // Satellites stop below the host information area.
        return EntriesOf(s.Satellites(), host_information::kSatelliteSlot - 1);
      },
-     TakeName<satellite::kName>, FinishNothing},
+     TakeSatelliteName, FinishNothing},
     {"transponders", kTransponderFields,
      [](SettingsRecordView<> s) {
        return EntriesOf(s.Transponders(), s.Transponders().Capacity());
@@ -260,14 +329,14 @@ const TableForm kTableForms[] = {
      [](SettingsRecordView<> s) {
        return EntriesOf(s.Regionals(), s.Regionals().Capacity());
      },
-     TakeName<regional::kName>,
-     FinishNothing},
+     TakeRegionalKey,
+     StoreRegionalText},
 };
 
 // Fills the entries of one table from its array; a missing array leaves the
 // table empty.
 void TakeTable(const Json& json, const TableForm& form,
-               SettingsRecordView<> settings, std::vector<std::string>* urls) {
+               SettingsRecordView<> settings, DocumentTexts* documents) {
   const EntryTable table = form.entries(settings);
   table.set_count(0);
   const auto found = json.find(std::string(form.key));
@@ -293,14 +362,93 @@ void TakeTable(const Json& json, const TableForm& form,
         at.Fail(k, "is no field of this table");
       }
     }
-    form.finish(record, texts, at, urls);
+    form.finish(record, texts, at, documents);
   }
 }
+
+// The genre texts, entry n - 1 for GenreIndex n. A text given twice would
+// give the later channels the first one's number: refused.
+void TakeGenres(const Json& genres, DocumentTexts* documents) {
+  if (!genres.is_array())
+    throw JsonFormError(std::string(kGenres) + ": is no array of texts");
+  // A set names at most one genre per channel.
+  constexpr std::size_t kMostGenres = kMaxChannels;
+  if (genres.size() > kMostGenres) {
+    throw JsonFormError(std::string(kGenres) + ": " +
+                        std::to_string(genres.size()) + " entries, at most " +
+                        std::to_string(kMostGenres));
+  }
+  std::unordered_map<std::string, std::size_t> places;
+  for (std::size_t i = 0; i < genres.size(); ++i) {
+    const EntryPath at(kGenres, i);
+    if (!genres[i].is_string()) at.Fail("is no text");
+    std::string text = genres[i].get<std::string>();
+    if (const auto [first, fresh] = places.emplace(TextFromUtf8(text), i);
+        !fresh) {
+      at.Fail("\"" + text + "\" is " + std::string(kGenres) + "[" +
+              std::to_string(first->second) + "] again");
+    }
+    if (documents != nullptr) documents->genres.push_back(std::move(text));
+  }
+}
+
+// The facts of the set's documents: the XML declaration, the item style and
+// the order the lists are written in.
+void TakeDocuments(const Json& facts, DocumentTexts* documents) {
+  const std::string prefix = std::string(kDocuments) + ".";
+  if (!facts.is_object())
+    throw JsonFormError(std::string(kDocuments) + ": is no object");
+  DocumentTexts taken;
+  for (const auto& [key, value] : facts.items()) {
+    const std::string at = prefix + key + ": ";
+    if (key == kXmlDeclaration) {
+      if (!value.is_string()) throw JsonFormError(at + "is no text");
+      taken.xml_declaration = value.get<std::string>();
+      if (taken.xml_declaration.find(kXmlMark) == std::string::npos ||
+          taken.xml_declaration.find_first_of("\r\n") != std::string::npos)
+        throw JsonFormError(at + "is no XML declaration line");
+    } else if (key == kItemStyle) {
+      const std::string style =
+          value.is_string() ? value.get<std::string>() : "";
+      if (style != kTypedStyle && style != kPlainStyle) {
+        throw JsonFormError(at + "is neither \"" + std::string(kTypedStyle) +
+                            "\" nor \"" + std::string(kPlainStyle) + "\"");
+      }
+      taken.typed_style = style == kTypedStyle;
+    } else if (key == kListOrder) {
+      if (!value.is_array())
+        throw JsonFormError(at + "is no array of list numbers");
+      for (const Json& list : value) {
+        if (!list.is_number_integer() || list < 1 ||
+            list > kHighestFavouriteList) {
+          throw JsonFormError(at + list.dump() + " is no list number 1 to " +
+                              std::to_string(kHighestFavouriteList));
+        }
+        taken.list_order.push_back(list.get<uint16_t>());
+      }
+    } else {
+      throw JsonFormError(at + "is no fact of the documents");
+    }
+  }
+  if (documents == nullptr) return;
+  documents->xml_declaration = std::move(taken.xml_declaration);
+  documents->typed_style = taken.typed_style;
+  documents->list_order = std::move(taken.list_order);
+}
+
+// The top-level keys besides the tables, each with its reader.
+struct TextForm {
+  std::string_view key;
+  void (*take)(const Json& value, DocumentTexts* documents);
+};
+constexpr TextForm kTextForms[] = {{kGenres, TakeGenres},
+                                   {kDocuments, TakeDocuments}};
 
 }  // namespace
 
 OrderedJson RecordsToJson(ConstSettingsRecordView settings,
-                          const std::vector<std::string>& urls) {
+                          const DocumentTexts& texts) {
+  const std::vector<std::string>& urls = texts.urls;
   OrderedJson json = OrderedJson::object();
 
   auto& satellites = json["satellites"] = OrderedJson::array();
@@ -308,7 +456,8 @@ OrderedJson RecordsToJson(ConstSettingsRecordView settings,
   for (std::size_t n = 1; n <= satellite_table.ClampedCount(); ++n) {
     if (n == host_information::kSatelliteSlot) break;
     OrderedJson entry = {
-        {kName, TextOf(satellite_table[n].Bytes(satellite::kName))}};
+        {kName, DocumentTextOf(ReadFixedText(
+                    satellite_table[n].Bytes(satellite::kName)))}};
     PutFields(satellite_table[n].data(), kSatelliteFields, entry);
     satellites.push_back(std::move(entry));
   }
@@ -349,10 +498,10 @@ OrderedJson RecordsToJson(ConstSettingsRecordView settings,
     const std::string whole = ReadFixedText(list.Bytes(favourite_list::kName));
     OrderedJson entry = OrderedJson::object();
     if (whole.find(kListSeparator) == std::string::npos) {
-      entry[std::string(kName)] = Utf8FromText(whole);
+      entry[std::string(kName)] = DocumentTextOf(whole);
     } else {
-      entry[std::string(kTvName)] = Utf8FromText(ListTvName(list));
-      entry[std::string(kRadioName)] = Utf8FromText(ListRadioName(list));
+      entry[std::string(kTvName)] = DocumentTextOf(ListTvName(list));
+      entry[std::string(kRadioName)] = DocumentTextOf(ListRadioName(list));
     }
     PutFields(list.data(), kFavouriteListFields, entry);
     lists.push_back(std::move(entry));
@@ -368,23 +517,75 @@ OrderedJson RecordsToJson(ConstSettingsRecordView settings,
   auto& regionals = json["regionals"] = OrderedJson::array();
   const auto regional_table = settings.Regionals();
   for (std::size_t n = 1; n <= regional_table.ClampedCount(); ++n) {
-    regionals.push_back(
-        {{kName, TextOf(regional_table[n].Bytes(regional::kName))}});
+    const std::string name = TextOf(regional_table[n].Bytes(regional::kName));
+    OrderedJson entry = {{kName, name}};
+    if (n <= texts.regionals.size()) {
+      if (std::string text = Utf8FromText(texts.regionals[n - 1]); text != name)
+        entry[std::string(kText)] = std::move(text);
+    }
+    regionals.push_back(std::move(entry));
   }
+
+  if (!texts.genres.empty()) {
+    auto& genres = json[std::string(kGenres)] = OrderedJson::array();
+    for (const std::string& genre : texts.genres)
+      genres.push_back(Utf8FromText(genre));
+  }
+  OrderedJson facts = OrderedJson::object();
+  if (!texts.xml_declaration.empty())
+    facts[std::string(kXmlDeclaration)] = texts.xml_declaration;
+  if (texts.typed_style) facts[std::string(kItemStyle)] = kTypedStyle;
+  if (!texts.list_order.empty())
+    facts[std::string(kListOrder)] = texts.list_order;
+  if (!facts.empty()) json[std::string(kDocuments)] = std::move(facts);
   return json;
 }
 
+void CheckChannelReferences(ConstSettingsRecordView settings) {
+  struct Reference {
+    FieldForm field;
+    std::size_t count;
+    const char* table;
+  };
+  const Reference references[] = {
+      {Form("transponder", channel::kTransponderIndex),
+       settings.Transponders().ClampedCount(), "transponders"},
+      {Form("satellite", channel::kSatelliteIndex),
+       settings.Satellites().ClampedCount(), "satellites"},
+  };
+  const auto channels = settings.Channels();
+  for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
+    const ConstChannel c = channels[n];
+    for (const Reference& r : references) {
+      if (const int64_t number = ReadValue(c.data(), r.field);
+          number > static_cast<int64_t>(r.count)) {
+        EntryPath("channels", n - 1)
+            .Fail(r.field.key,
+                  std::to_string(number) + " names no entry of the " +
+                      std::to_string(r.count) + " " + r.table + " (channel \"" +
+                      TextOf(c.Bytes(channel::kName)) + "\")");
+      }
+    }
+  }
+}
+
 void RecordsFromJson(const Json& json, SettingsRecordView<> settings,
-                     std::vector<std::string>* urls) {
+                     DocumentTexts* texts) {
   if (!json.is_object()) throw JsonFormError("the JSON form is no object");
   for (const auto& [key, value] : json.items()) {
-    if (std::none_of(std::begin(kTableForms), std::end(kTableForms),
-                     [&](const TableForm& form) { return form.key == key; }))
+    const auto named = [&](const auto& form) { return form.key == key; };
+    if (std::none_of(std::begin(kTableForms), std::end(kTableForms), named) &&
+        std::none_of(std::begin(kTextForms), std::end(kTextForms), named))
       throw JsonFormError(key + ": is no table of the records");
   }
-  if (urls != nullptr) urls->clear();
+  if (texts != nullptr) *texts = DocumentTexts{};
   for (const TableForm& form : kTableForms)
-    TakeTable(json, form, settings, urls);
+    TakeTable(json, form, settings, texts);
+  for (const TextForm& form : kTextForms) {
+    if (const auto found = json.find(std::string(form.key));
+        found != json.end())
+      form.take(*found, texts);
+  }
 }
 
 }  // namespace tovalu::host

@@ -1,9 +1,10 @@
 // The JSON form of the host's tables: satellites, transponders, channels,
 // favourite lists, providers and regionals with their named fields, names in
-// UTF-8. Entry n of a table is element n - 1 of its array. Fields that are 0
-// are left out, and a missing field reads as 0; the host's unnamed bytes are
-// not carried. It lives with the host because only a host (stc) builds or
-// prints records this way; the plug-in never sees JSON.
+// UTF-8, and the texts the set's documents hold beside them. Entry n of a table
+// is element n - 1 of its array. Fields that are 0 are left out, and a missing
+// field reads as 0; the host's unnamed bytes are not carried. It lives with the
+// host because only a host (stc) builds or prints records this way; the plug-in
+// never sees JSON.
 #ifndef TOVALU_HOST_JSON_RECORDS_H_
 #define TOVALU_HOST_JSON_RECORDS_H_
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "host/document_texts.h"
 #include "records/settings_layout.h"
 
 namespace tovalu::host {
@@ -25,21 +27,29 @@ class JsonFormError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The tables of `settings` (entries 1 to each count, cut to the table). An
-// internet link (delivery system 12) whose ServiceId numbers one of `urls`
-// (the URL list the open handed over) carries it as "url".
-[[nodiscard]] OrderedJson RecordsToJson(
-    ConstSettingsRecordView settings,
-    const std::vector<std::string>& urls = {});
+// The tables of `settings` (entries 1 to each count, cut to the table), with
+// `texts` in the records' single-byte form as the open found them: an
+// internet link (delivery system 12) whose ServiceId numbers one of the URLs
+// carries it as "url"; the genre texts are "genres"; a regional whose text is
+// not its name (a name is cut to its field) carries the text as "text"; the
+// rest goes under "documents" when it says more than a plain set.
+[[nodiscard]] OrderedJson RecordsToJson(ConstSettingsRecordView settings,
+                                        const DocumentTexts& texts = {});
 
 // Stores the tables of `json` into `settings`: each described entry is
 // cleared and filled, each count set; tables the JSON leaves out become
-// empty. Satellites stop below the host information area. A channel's "url"
-// goes into `urls` at its ServiceId (a channel without one gets the next
-// number), in UTF-8 as the JSON gives it. Throws
-// JsonFormError.
+// empty. Satellites stop below the host information area. Into `texts` goes
+// what the set's documents must say beside the records, texts in UTF-8 as the
+// JSON gives them: a channel's "url" at its ServiceId (a channel without one
+// gets the next number), the genres, each regional's text (its name without
+// one) and the "documents" facts. Throws JsonFormError.
 void RecordsFromJson(const nlohmann::json& json, SettingsRecordView<> settings,
-                     std::vector<std::string>* urls = nullptr);
+                     DocumentTexts* texts = nullptr);
+
+// Throws JsonFormError, naming the channel's entry, its name and the number,
+// when a channel's transponder or satellite lies beyond its table's count: its
+// transponder data would be lost on the way into the set.
+void CheckChannelReferences(ConstSettingsRecordView settings);
 
 }  // namespace tovalu::host
 

@@ -77,6 +77,24 @@ TEST_F(JsonRecordsTest, ErrorsNameTheEntryAndTheField) {
       {R"({"favourite_lists": [{"name": "A", "tv_name": "B"}]})",
        "favourite_lists[0].name: goes with neither tv_name nor radio_name"},
       {R"([])", "the JSON form is no object"},
+      {R"({"genres": "News"})", "genres: is no array of texts"},
+      {R"({"genres": ["News", 4]})", "genres[1]: is no text"},
+      {R"({"genres": ["News", "Sport", "News"]})",
+       "genres[2]: \"News\" is genres[0] again"},
+      {R"({"regionals": [{"text": 1}]})", "regionals[0].text: is no text"},
+      {R"({"documents": []})", "documents: is no object"},
+      {R"({"documents": {"item_style": "fancy"}})",
+       "documents.item_style: is neither \"typed\" nor \"plain\""},
+      {R"({"documents": {"list_order": [1, 101]}})",
+       "documents.list_order: 101 is no list number 1 to 100"},
+      {R"({"documents": {"list_order": [0]}})",
+       "documents.list_order: 0 is no list number 1 to 100"},
+      {R"({"documents": {"xml_declaration": "<TDocument>"}})",
+       "documents.xml_declaration: is no XML declaration line"},
+      {R"({"documents": {"xml_declaration": "<?xml?>\n<x>"}})",
+       "documents.xml_declaration: is no XML declaration line"},
+      {R"({"documents": {"encoding": "UTF-8"}})",
+       "documents.encoding: is no fact of the documents"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
@@ -89,11 +107,53 @@ TEST_F(JsonRecordsTest, ErrorsNameTheEntryAndTheField) {
   }
 }
 
+// The texts the documents hold beside the records go out with the tables and
+// come back in UTF-8; a regional carries a text only where its name is not
+// the whole text.
+TEST_F(JsonRecordsTest, CarriesTheDocumentsTexts) {
+  RecordsFromJson(nlohmann::json::parse(kForm), settings());
+  DocumentTexts texts;
+  texts.genres = {"Vollprogramm", "", "Nachrichten"};
+  const std::string long_text(70, 'R');
+  texts.regionals = {long_text};
+  texts.list_order = {3, 1};
+  texts.typed_style = true;
+  texts.xml_declaration = R"(<?xml version="1.0" standalone="yes"?>)";
+  const OrderedJson printed = RecordsToJson(settings(), texts);
+  EXPECT_EQ(printed["genres"], nlohmann::json(texts.genres));
+  EXPECT_EQ(printed["regionals"][0]["text"], long_text);
+  EXPECT_EQ(printed["documents"]["item_style"], "typed");
+
+  DocumentTexts read;
+  RecordsFromJson(printed, settings(), &read);
+  EXPECT_EQ(read.genres, texts.genres);
+  EXPECT_EQ(read.regionals, texts.regionals);
+  EXPECT_EQ(read.list_order, texts.list_order);
+  EXPECT_TRUE(read.typed_style);
+  EXPECT_EQ(read.xml_declaration, texts.xml_declaration);
+
+  // Without a text the regional's name is its text; names and genres in the
+  // JSON's UTF-8.
+  RecordsFromJson(nlohmann::json::parse(
+                      R"({"regionals": [{"name": "Süd"}, {"name": "Nord"}],
+                          "genres": ["Länder"]})"),
+                  settings(), &read);
+  EXPECT_EQ(read.regionals, (std::vector<std::string>{"Süd", "Nord"}));
+  EXPECT_EQ(read.genres, std::vector<std::string>{"Länder"});
+  EXPECT_FALSE(read.typed_style);
+  EXPECT_TRUE(read.list_order.empty());
+}
+
 TEST_F(JsonRecordsTest, RefusesMoreEntriesThanTheTableHolds) {
   nlohmann::json json = {{"favourite_lists", nlohmann::json::array()}};
   for (int i = 0; i < 101; ++i)
     json["favourite_lists"].push_back({{"name", "L"}});
   EXPECT_THROW(RecordsFromJson(json, settings()), JsonFormError);
+  json = {{"genres", nlohmann::json::array()}};
+  for (int i = 0; i < 20001; ++i) json["genres"].push_back(std::to_string(i));
+  EXPECT_THROW(RecordsFromJson(json, settings()), JsonFormError);
+  json["genres"].erase(json["genres"].size() - 1);
+  EXPECT_NO_THROW(RecordsFromJson(json, settings()));
   json = {{"satellites", nlohmann::json::array()}};
   for (int i = 0; i < 1500; ++i)
     json["satellites"].push_back(nlohmann::json::object());

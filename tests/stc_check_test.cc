@@ -66,6 +66,19 @@ TEST_F(StcCheckTest, NamesACompanionWithoutDeclaration) {
       << run.out;
 }
 
+// A member of a list the open leaves out (its id names no list) is shown by
+// the id the document gives, not by a list number that does not exist; the
+// open's own message tells the lists left out.
+TEST_F(StcCheckTest, NamesAListLeftOutByItsId) {
+  const fs::path set = kFixtures / "list_ids" / "set.tvtpp";
+  const StcRun run = stc_.Run({"check", set.string()});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("  list id \"-3\" (left out): item id 7\n"));
+  EXPECT_THAT(run.err, HasSubstr("1 favourite list had an id outside 0 to 99 "
+                                 "and was left out, with 2 channel "
+                                 "memberships."));
+}
+
 TEST_F(StcCheckTest, TellsWhatTheDocumentsLose) {
   const fs::path set = kFixtures / "check_losses" / "set.tvtpp";
   const StcRun run = stc_.Run({"check", set.string()});

@@ -1,7 +1,9 @@
 // stc open --json, stc import and stc convert as a user runs them, with the
 // plug-in's folders in a private place.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -22,6 +24,38 @@ namespace fs = std::filesystem;
 
 const fs::path kFixtures = StcRunner::FixturesFolder();
 
+// A set a test runs on and the name its messages give it.
+struct SetUnderTest {
+  fs::path tv_file;
+  std::string label;  // "sample" or folder/file inside the fixtures
+};
+
+// The bundled sample and every fixture set (each TV file in the fixtures'
+// folders), in a steady order.
+std::vector<SetUnderTest> EverySet() {
+  std::vector<SetUnderTest> sets = {{StcRunner::SamplePath(), "sample"}};
+  for (const auto& folder : fs::directory_iterator(kFixtures)) {
+    if (!folder.is_directory()) continue;
+    for (const auto& file : fs::directory_iterator(folder.path())) {
+      if (file.path().extension() != ".tvtpp") continue;
+      sets.push_back({file.path(), folder.path().filename().string() + "/" +
+                                       file.path().filename().string()});
+    }
+  }
+  std::sort(sets.begin() + 1, sets.end(),
+            [](const auto& a, const auto& b) { return a.label < b.label; });
+  return sets;
+}
+
+// The fixture sets that do not open, on purpose.
+const std::set<std::string> kUnopenable = {"bad_number/set.tvtpp",
+                                           "no_declaration/set.tvtpp"};
+
+// The document of a set beside its TV file.
+std::string FileBeside(const fs::path& tv_file, const char* extension) {
+  return fs::path(tv_file).replace_extension(extension).string();
+}
+
 class StcJsonTest : public testing::Test {
  protected:
   StcJsonTest() { fs::create_directories(folder_ / "out"); }
@@ -31,6 +65,25 @@ class StcJsonTest : public testing::Test {
     EXPECT_EQ(run.status, 0) << run.err;
     return nlohmann::json::parse(run.out);
   }
+  // The sets that open, the sample first; those that do not must be the ones
+  // meant not to.
+  std::vector<SetUnderTest> SetsThatOpen() {
+    std::vector<SetUnderTest> sets;
+    for (const SetUnderTest& set : EverySet()) {
+      const StcRun run = stc_.Run({"open", set.tv_file.string(), "--json"});
+      EXPECT_EQ(run.status != 0, kUnopenable.count(set.label) == 1)
+          << set.label << ": " << run.err;
+      if (run.status == 0) sets.push_back(set);
+    }
+    EXPECT_EQ(sets.front().label, "sample");
+    return sets;
+  }
+  std::string Json() { return (folder_ / "set.json").string(); }
+  void PrintJson(const SetUnderTest& set) {
+    const StcRun run = stc_.Run({"open", set.tv_file.string(), "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::ofstream(Json(), std::ios::trunc) << run.out;
+  }
   std::string Out(const char* name) {
     return (folder_ / "out" / name).string();
   }
@@ -39,10 +92,15 @@ class StcJsonTest : public testing::Test {
   const fs::path folder_ = stc_.folder();
 };
 
+// A JSON form from before the documents' texts were carried (no genres, no
+// regional texts, no documents facts) still imports.
 TEST_F(StcJsonTest, ImportGivesBackTheSetThatWasPrinted) {
-  const nlohmann::json printed =
-      OpenJson(kFixtures / "satellite" / "set.tvtpp");
+  nlohmann::json printed = OpenJson(kFixtures / "satellite" / "set.tvtpp");
   ASSERT_FALSE(printed["channels"].empty());
+  ASSERT_TRUE(printed.contains("genres"));
+  printed.erase("genres");
+  printed.erase("documents");
+  for (auto& regional : printed["regionals"]) regional.erase("text");
   std::ofstream(folder_ / "set.json") << printed.dump();
   const StcRun run = stc_.Run(
       {"import", (folder_ / "set.json").string(), "--out", Out("again.tvtpp")});
@@ -63,6 +121,130 @@ TEST_F(StcJsonTest, ImportGivesBackTheSetThatWasPrinted) {
   }
   EXPECT_EQ(again["favourite_lists"], printed["favourite_lists"]);
   EXPECT_EQ(again["satellites"], printed["satellites"]);
+}
+
+// open --json then import without a base gives back the set: a second save
+// of the import writes the bytes a save of the set writes, in all three
+// documents. This holds for sets whose documents were damaged on purpose as
+// well: what the open read is what comes back.
+TEST_F(StcJsonTest, ImportGivesBackEverySetByteForByte) {
+  for (const SetUnderTest& set : SetsThatOpen()) {
+    SCOPED_TRACE(set.label);
+    PrintJson(set);
+    const StcRun import =
+        stc_.Run({"import", Json(), "--out", Out("imported.tvtpp")});
+    ASSERT_EQ(import.status, 0) << import.err;
+    ASSERT_EQ(
+        stc_.Run({"save", set.tv_file.string(), Out("first.tvtpp")}).status, 0);
+    ASSERT_EQ(
+        stc_.Run({"save", Out("imported.tvtpp"), Out("second.tvtpp")}).status,
+        0);
+    for (const char* extension : {".tvtpp", ".rdtpp", ".lktpp"}) {
+      SCOPED_TRACE(extension);
+      const std::string first =
+          ReadFileBytes(FileBeside(Out("first.tvtpp"), extension));
+      const std::string second =
+          ReadFileBytes(FileBeside(Out("second.tvtpp"), extension));
+      ASSERT_FALSE(first.empty());
+      EXPECT_EQ(second, first);
+    }
+  }
+}
+
+// Satellite and list names that are not ASCII read as they stand in the
+// documents: the records keep the document's UTF-8 for them.
+TEST_F(StcJsonTest, SatelliteAndListNamesReadAsTheDocumentWritesThem) {
+  const nlohmann::json printed =
+      OpenJson(kFixtures / "utf8_names" / "set.tvtpp");
+  EXPECT_EQ(printed["satellites"].back()["name"], "Türksat 42.0E");
+  EXPECT_EQ(printed["favourite_lists"][0]["tv_name"], "Spor – Ελλάδα");
+  EXPECT_EQ(printed["favourite_lists"][0]["radio_name"], "Müzik");
+}
+
+// The fixture with the texts' hard cases comes back from the JSON form with
+// its genres and regional texts, and they are readable there.
+TEST_F(StcJsonTest, JsonFormShowsGenresAndRegionalTexts) {
+  const nlohmann::json printed =
+      OpenJson(kFixtures / "document_texts" / "set.tvtpp");
+  EXPECT_EQ(printed["genres"],
+            nlohmann::json({"Vollprogramm", "", "Kultur &amp; Bildung", "Pop",
+                            "Nachrichten"}));
+  const auto& cut = printed["regionals"][0];
+  EXPECT_EQ(cut["text"],
+            "BR Fernsehen Süd - Oberbayern, Niederbayern, Schwaben und "
+            "Oberpfalz");
+  EXPECT_EQ(cut["name"].get<std::string>(),
+            cut["text"].get<std::string>().substr(0, 61));
+  EXPECT_EQ(printed["regionals"][1], nlohmann::json({{"name", "a"}}));
+  EXPECT_EQ(printed["documents"]["list_order"], nlohmann::json({1}));
+  const nlohmann::json typed =
+      OpenJson(kFixtures / "round_trip_typed" / "set.tvtpp");
+  EXPECT_EQ(typed["documents"]["item_style"], "typed");
+  EXPECT_EQ(typed["documents"]["xml_declaration"],
+            R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)");
+}
+
+// A set cannot give two regionals one text: the import writes the texts up
+// to the repeated one and says so; no channel gets another regional's text.
+TEST_F(StcJsonTest, ImportTellsOfARepeatedRegionalText) {
+  std::ofstream(Json(), std::ios::trunc)
+      << R"({"channels": [{"name": "ARD", "regional": 1},
+                          {"name": "ZDF", "regional": 2},
+                          {"name": "3sat", "regional": 3}],
+             "regionals": [{"name": "Nord"}, {"name": "Nord"},
+                           {"name": "Süd"}]})";
+  const StcRun run = stc_.Run({"import", Json(), "--out", Out("r.tvtpp")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("regional 2 has the text of an earlier one; the "
+                         "regional texts from it on are not written"),
+            std::string::npos)
+      << run.err;
+  const std::string tv = ReadFileBytes(Out("r.tvtpp"));
+  EXPECT_NE(tv.find("<name>ARD</name>\r\n      <provider/>\r\n      "
+                    "<genres/>\r\n      <regional>Nord</regional>"),
+            std::string::npos)
+      << tv;
+  EXPECT_EQ(tv.find("Süd"), std::string::npos);
+}
+
+// A channel whose transponder or satellite number lies beyond its table
+// would lose its tuning on the way into the set: the import refuses it,
+// naming the channel and the number; the last entry of a table is taken.
+TEST_F(StcJsonTest, ImportRefusesChannelsNamingNoTransponderOrSatellite) {
+  struct Case {
+    const char* fields;
+    const char* message;  // empty: imported
+  } const cases[] = {
+      {R"("transponder": 3)",
+       "channels[1].transponder: 3 names no entry of the 2 transponders "
+       "(channel \"ZDF\")"},
+      {R"("satellite": 6)",
+       "channels[1].satellite: 6 names no entry of the 5 satellites "
+       "(channel \"ZDF\")"},
+      {R"("transponder": 2, "satellite": 5)", ""},
+      {R"("transponder": 0, "satellite": 0)", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fields);
+    std::ofstream(Json(), std::ios::trunc)
+        << R"({"satellites": [{"name": "DVB-T"}, {"name": "DVB-C"},
+                              {"name": "DVB-S"}, {"name": "IP-TV"},
+                              {"name": "Astra 19.2E", "position": 192}],
+               "transponders": [{"frequency": 11494, "satellite": 5},
+                                {"frequency": 11953, "satellite": 5}],
+               "channels": [{"name": "ARD", "transponder": 1, "satellite": 5},
+                            {"name": "ZDF", )"
+        << c.fields << "}]}";
+    fs::remove(Out("refs.tvtpp"));
+    const StcRun run = stc_.Run({"import", Json(), "--out", Out("refs.tvtpp")});
+    if (*c.message == '\0') {
+      EXPECT_EQ(run.status, 0) << run.err;
+      continue;
+    }
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(Out("refs.tvtpp")));
+  }
 }
 
 TEST_F(StcJsonTest, ConvertMakesASetThatOpens) {
@@ -132,36 +314,84 @@ TEST_F(StcJsonTest, FailedOutputsExitWithTheReason) {
   EXPECT_FALSE(fs::exists(Out("c.tvtpp")));
 }
 
+// Each channel's name, URL, frequency, satellite name and, for each list it
+// is in, its place among the list's members: the conversion may number the
+// list positions anew, the members' order stays.
+std::multiset<std::string> ChannelFacts(const nlohmann::json& form) {
+  std::map<std::string, std::vector<int>> positions;  // list -> positions
+  const auto lists_of = [](const nlohmann::json& c) {
+    return c.value("lists", nlohmann::json::object());
+  };
+  for (const auto& c : form["channels"]) {
+    const nlohmann::json lists = lists_of(c);
+    for (const auto& [list, position] : lists.items())
+      positions[list].push_back(position.get<int>());
+  }
+  for (auto& [list, taken] : positions) std::sort(taken.begin(), taken.end());
+  std::multiset<std::string> all;
+  for (const auto& c : form["channels"]) {
+    const std::size_t s = c.value("satellite", 0);
+    nlohmann::json places = nlohmann::json::object();
+    const nlohmann::json lists = lists_of(c);
+    for (const auto& [list, position] : lists.items()) {
+      const auto& taken = positions[list];
+      places[list] =
+          std::lower_bound(taken.begin(), taken.end(), position.get<int>()) -
+          taken.begin() + 1;
+    }
+    all.insert(
+        nlohmann::json::array({c.value("name", ""), c.value("url", ""),
+                               c.value("frequency", 0),
+                               s >= 1 && s <= form["satellites"].size()
+                                   ? form["satellites"][s - 1].value("name", "")
+                                   : "",
+                               places})
+            .dump());
+  }
+  return all;
+}
+
+// What the conversion changes on purpose, by set: it puts every channel on no
+// satellite on the set's last satellite. In cut_short the cut ends "ZDF HD"
+// before its satellite line.
+struct ExpectedMove {
+  const char* set;
+  const char* channel;
+  const char* satellite;  // where the conversion puts it
+};
+constexpr ExpectedMove kExpectedMoves[] = {
+    {"cut_short/set.tvtpp", "ZDF HD", "Astra 19.2E"},
+};
+
+std::multiset<std::string> AsTheConversionMovesThem(const std::string& label,
+                                                    nlohmann::json form) {
+  for (const ExpectedMove& move : kExpectedMoves) {
+    if (label != move.set) continue;
+    for (auto& c : form["channels"]) {
+      if (c.value("name", "") != move.channel) continue;
+      EXPECT_EQ(c.value("satellite", 0), 0) << move.channel;
+      form["satellites"].push_back({{"name", move.satellite}});
+      c["satellite"] = form["satellites"].size();
+    }
+  }
+  return ChannelFacts(form);
+}
+
 // Converting our own set with options 0 gives back its channels: names,
-// URLs, frequencies, satellites and lists.
+// URLs, frequencies, satellites and lists; for the sample and every fixture
+// set that opens.
 TEST_F(StcJsonTest, ConvertingOurOwnSetKeepsItsChannels) {
-  for (const char* fixture :
-       {"links", "names", "satellite", "terrestrial_cable"}) {
-    SCOPED_TRACE(fixture);
-    const fs::path set = kFixtures / fixture / "set.tvtpp";
-    const nlohmann::json printed = OpenJson(set);
-    std::ofstream(folder_ / "set.json") << printed.dump();
-    const StcRun run = stc_.Run({"convert", (folder_ / "set.json").string(),
-                                 "--options", "0", "--satellites",
-                                 set.string(), "--out", Out("c.tvtpp")});
+  for (const SetUnderTest& set : SetsThatOpen()) {
+    SCOPED_TRACE(set.label);
+    const nlohmann::json printed = OpenJson(set.tv_file);
+    std::ofstream(Json(), std::ios::trunc) << printed.dump();
+    const StcRun run =
+        stc_.Run({"convert", Json(), "--options", "0", "--satellites",
+                  set.tv_file.string(), "--out", Out("c.tvtpp")});
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json converted = OpenJson(Out("c.tvtpp"));
-    const auto facts = [](const nlohmann::json& form) {
-      std::multiset<std::string> all;
-      for (const auto& c : form["channels"]) {
-        const std::size_t s = c.value("satellite", 0);
-        all.insert(nlohmann::json::array(
-                       {c.value("name", ""), c.value("url", ""),
-                        c.value("frequency", 0),
-                        s >= 1 && s <= form["satellites"].size()
-                            ? form["satellites"][s - 1].value("name", "")
-                            : "",
-                        c.value("lists", nlohmann::json::object())})
-                       .dump());
-      }
-      return all;
-    };
-    EXPECT_EQ(facts(converted), facts(printed));
+    EXPECT_EQ(ChannelFacts(converted),
+              AsTheConversionMovesThem(set.label, printed));
   }
 }
 

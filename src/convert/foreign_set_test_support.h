@@ -71,6 +71,7 @@ class ForeignSet {
     const auto n = static_cast<uint16_t>(channels.Count() + 1);
     channels.SetCount(n);
     const Channel c = channels[n];
+    c.Clear();  // a slot may hold what an earlier conversion left in it
     StoreFixedText(name, c.Bytes(channel::kName));
     c.Set(channel::kSatelliteIndex, satellite);
     c.Set(channel::kTransponderIndex, t);

@@ -1,6 +1,6 @@
 #include "convert/record_passes.h"
 
-#include "convert/transponder_free.h"
+#include "convert/untuned_channels.h"
 #include "records/plain_fields.h"
 
 namespace tovalu {
@@ -67,18 +67,19 @@ void ClearUnusedFields(SettingsRecordView<> settings) {
   const auto channels = settings.Channels();
   for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
     const Channel c = channels[n];
-    // Among these fields the receiver's own sets carry a link's switches and
-    // the mark of an item without tuning: those stay.
-    const bool link = IsInternetLink(c);
+    const int32_t element_type = c.Get(channel::kServiceElementType);
+    // A link's switches are its own: its URL hidden, a web site.
     const uint8_t hide_url = c.Get(channel::kHideUrl);
     const uint8_t website = c.Get(channel::kIsWebsite);
-    const bool without_tuning = IsItemWithoutTuning(c);
     ClearPlainFields(c.data(), kUnusedChannelFields);
-    if (link) {
+    if (c.Get(channel::kDeliverySystem) == kInternetLinkSystem) {
       c.Set(channel::kHideUrl, hide_url);
       c.Set(channel::kIsWebsite, website);
     }
-    if (without_tuning) c.Set(channel::kServiceElementType, kApricoElement);
+    // A link or an online service keeps what marks it as the receiver's own
+    // ("aprico"): without it the receiver would look for its tuning.
+    if (element_type == kApricoElement && IsUntunedChannel(c))
+      c.Set(channel::kServiceElementType, element_type);
   }
   const auto transponders = settings.Transponders();
   for (std::size_t t = 1; t <= transponders.ClampedCount(); ++t)

@@ -7,7 +7,7 @@
 
 #include "convert/conversion_texts.h"
 #include "convert/target_sets.h"
-#include "convert/transponder_free.h"
+#include "convert/untuned_channels.h"
 #include "document/document_set.h"
 #include "document/satellite_store.h"
 #include "document/value_codes.h"
@@ -96,7 +96,8 @@ std::size_t KeepMarkerTransponders(SettingsRecordView<> settings,
 void SnapshotStoredSet(Platform& platform, const WorkingFolders& folders,
                        uint16_t temp_file_number) {
   try {
-    const auto bytes = platform.ReadWholeFile(StoredSetPath(folders.AppDataFolder));
+    const auto bytes =
+        platform.ReadWholeFile(StoredSetPath(folders.AppDataFolder));
     if (!bytes) return;
     platform.WriteWholeFile(WorkCopyPath(folders.TempFolder, temp_file_number),
                             *bytes);
@@ -225,7 +226,8 @@ std::vector<bool> SatellitesInUse(ConstSettingsRecordView settings,
     const ConstChannel c = channels[n];
     const uint16_t satellite = c.Get(channel::kSatelliteIndex);
     if (c.Get(channel::kServiceType) < kTvMarkerType && satellite <= highest &&
-        (with_links || !IsInternetLink(c))) {
+        (with_links ||
+         c.Get(channel::kDeliverySystem) != kInternetLinkSystem)) {
       in_use[satellite] = true;
     }
   }
@@ -301,9 +303,8 @@ std::size_t RepointToNewSatellites(SettingsRecordView<> settings,
   for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
     const Channel c = channels[n];
     if (c.Get(channel::kServiceType) >= kTvMarkerType) continue;
-    // An internet link or an item without tuning is on no satellite and
-    // stays so.
-    if (NeedsNoTransponder(c)) continue;
+    // A link or an online service is on no satellite and stays so.
+    if (IsUntunedChannel(c)) continue;
     uint16_t satellite = c.Get(channel::kSatelliteIndex);
     if (satellite >= 1 && satellite <= kMappedSatellites)
       satellite = rebase.map[satellite];

@@ -232,16 +232,22 @@ TEST(Repoint, ChannelsToTheirNewSatelliteOrTheLast) {
   rebase.map[2] = 0;
   set.AddChannel("Mapped", 1, 0);
   set.AddChannel("Unmapped", 2, 0);
-  set.AddChannel("None", 0, 0);
+  const uint16_t tuned_on_none = set.AddChannel("None", 0, 0);
+  set.channel(tuned_on_none).Set(channel::kFrequency, 11300);
+  // A symbol rate is enough: the rest of its tuning may have been cut off.
+  const uint16_t rate_only = set.AddChannel("Symbol rate only", 0, 0);
+  set.channel(rate_only).Set(channel::kSymbolRate, 22000);
   set.AddChannel("Beyond the map", 1200, 0);
   set.AddChannel("Marker", 2, 0, 255);
+  // No satellite and no frequency: an online service, left untuned.
+  set.AddChannel("Online service", 0, 0);
   set.AddTransponder(1, 11000, 27500);
   set.AddTransponder(2, 11100, 27500);
   set.AddTransponder(1, 11200, 27500);
   RepointToNewSatellites(set.settings(), rebase);
 
-  const uint16_t expected[] = {3, 4, 4, 4, 2};
-  for (std::size_t n = 1; n <= 5; ++n)
+  const uint16_t expected[] = {3, 4, 4, 4, 4, 2, 0};
+  for (std::size_t n = 1; n <= 7; ++n)
     EXPECT_EQ(set.channel(n).Get(channel::kSatelliteIndex), expected[n - 1])
         << n;
   ASSERT_EQ(set.settings().Transponders().Count(), 2);

@@ -10,7 +10,7 @@
 #include "convert/conversion_work.h"
 #include "convert/delivery_mapping.h"
 #include "convert/target_sets.h"
-#include "convert/transponder_free.h"
+#include "convert/untuned_channels.h"
 #include "document/value_codes.h"
 #include "records/delivery_systems.h"
 #include "records/fixed_text.h"
@@ -286,14 +286,15 @@ RebuildOutcome RebuildTransponders(SettingsRecordView<> settings,
   for (std::size_t n = 1; n <= count; ++n) {
     const Channel c = channels[n];
     if (c.Get(channel::kServiceType) >= kTvMarkerType) continue;
+    const bool untuned = IsUntunedChannel(c);
     CleanChannel(settings, n, conversion, genre_bound);
     const Candidate candidate = CandidateOf(c);
     if (satellites.Contains(candidate.satellite))
       satellites[candidate.satellite].Set(satellite::kByte143, 1);
 
-    // An internet link is tuned by its URL, an item without tuning not at
-    // all: neither has a transponder to find.
-    if (NeedsNoTransponder(c)) {
+    // A link is tuned by its URL and an online service by the receiver:
+    // neither has a transponder to find.
+    if (untuned) {
       c.Set(channel::kTransponderIndex, 0);
       continue;
     }

@@ -23,24 +23,23 @@ std::string TooManyChannelsMessage(uint32_t item_count, int language_index) {
          limit + ". The set was not opened.";
 }
 
-std::string FileFindingMessage(const FileFinding& finding,
-                               int language_index) {
+std::string FileFindingMessage(const FileFinding& finding, int language_index) {
   const bool german = language_index == 0;
-  const char* const what =
-      finding.kind == DocumentKind::kTv
-          ? (german ? "TV-Kan\xE4le und Favoritenlisten"
-                    : "TV channels and favourite lists")
-      : finding.kind == DocumentKind::kRadio
-          ? (german ? "Radiokan\xE4le" : "radio channels")
-          : (german ? "Internet-Links" : "internet links");
+  const char* const what = finding.kind == DocumentKind::kTv
+                               ? (german ? "TV-Kan\xE4le und Favoritenlisten"
+                                         : "TV channels and favourite lists")
+                           : finding.kind == DocumentKind::kRadio
+                               ? (german ? "Radiokan\xE4le" : "radio channels")
+                               : (german ? "Internet-Links" : "internet links");
   switch (finding.fault) {
     case FileFault::kCutShort:
-      return german ? "Die Datei " + finding.path +
-                          " ist abgeschnitten (es fehlt </TDocument>): " +
-                          what + " nach der Schnittstelle fehlen."
-                    : "The file " + finding.path +
-                          " is cut short (</TDocument> is missing): " + what +
-                          " after the cut are missing.";
+      return german
+                 ? "Die Datei " + finding.path +
+                       " ist abgeschnitten (es fehlt </TDocument>): " + what +
+                       " nach der Schnittstelle fehlen."
+                 : "The file " + finding.path +
+                       " is cut short (</TDocument> is missing): " + what +
+                       " after the cut are missing.";
     case FileFault::kNoDeclaration:
       return german ? "Die Datei " + finding.path +
                           " beginnt nicht mit einer XML-Deklaration: ihre " +
@@ -49,10 +48,10 @@ std::string FileFindingMessage(const FileFinding& finding,
                           " does not begin with an XML declaration: its " +
                           what + " are missing.";
     case FileFault::kMissing:
-      return german ? "Die Datei " + finding.path + " fehlt: die Liste hat keine " +
-                          what + "."
-                    : "The file " + finding.path + " is missing: the set has no " +
-                          what + ".";
+      return german ? "Die Datei " + finding.path +
+                          " fehlt: die Liste hat keine " + what + "."
+                    : "The file " + finding.path +
+                          " is missing: the set has no " + what + ".";
   }
   return {};
 }
@@ -68,8 +67,10 @@ std::string RefusedFileMessage(const RefusedFile& refused, int language_index) {
                         " is not a regular file. The set was not opened.";
   }
   const std::string bound = std::to_string(kLargestDocumentFile >> 20);
-  return german ? "Die Datei " + refused.path() + " ist gr\xF6\xDF"
-                      "er als " + bound +
+  return german ? "Die Datei " + refused.path() +
+                      " ist gr\xF6\xDF"
+                      "er als " +
+                      bound +
                       " MiB, mehr als jede Liste mit 20000 Kan\xE4len. Die "
                       "Liste wurde nicht ge\xF6"
                       "ffnet."
@@ -105,6 +106,62 @@ std::string ListNamesCutMessage(uint32_t count, int language_index) {
          "were cut.";
 }
 
+std::string NamesUnreadableMessage(uint32_t count, int language_index) {
+  if (count == 0) return {};
+  const std::string n = std::to_string(count);
+  if (language_index == 0) {
+    return n + (count == 1 ? " Kanalname konnte" : " Kanalnamen konnten") +
+           " nicht gelesen werden, weil das End-Tag in der Zeile fehlt; " +
+           (count == 1 ? "er blieb" : "sie blieben") + " leer.";
+  }
+  return n + (count == 1 ? " channel name" : " channel names") +
+         " could not be read because " + (count == 1 ? "its" : "their") +
+         " line has no end tag; " + (count == 1 ? "it was" : "they were") +
+         " left empty.";
+}
+
+std::string ListIdsMessage(uint32_t lists_left_out,
+                           uint32_t memberships_left_out, uint32_t lists_merged,
+                           int language_index) {
+  const bool german = language_index == 0;
+  const auto counted = [](uint32_t count, std::string_view one,
+                          std::string_view many) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+  };
+  std::string text;
+  if (lists_left_out != 0) {
+    text += german
+                ? counted(lists_left_out, "Favoritenliste hatte",
+                          "Favoritenlisten hatten") +
+                      " eine ID au\xDF"
+                      "erhalb von 0 bis 99 und wurde" +
+                      (lists_left_out == 1 ? "" : "n") + " weggelassen, mit " +
+                      counted(memberships_left_out, "Kanalzuordnung",
+                              "Kanalzuordnungen") +
+                      "."
+                : counted(lists_left_out, "favourite list", "favourite lists") +
+                      " had an id outside 0 to 99 and " +
+                      (lists_left_out == 1 ? "was" : "were") +
+                      " left out, with " +
+                      counted(memberships_left_out, "channel membership",
+                              "channel memberships") +
+                      ".";
+  }
+  if (lists_merged != 0) {
+    if (!text.empty()) text += " ";
+    text += german ? counted(lists_merged, "Favoritenliste wiederholte",
+                             "Favoritenlisten wiederholten") +
+                         " die ID einer fr\xFCheren Liste derselben Datei; "
+                         "ihre Kan\xE4le kamen in jene Liste."
+                   : counted(lists_merged, "favourite list repeated",
+                             "favourite lists repeated") +
+                         " the id of an earlier list in the same file; " +
+                         (lists_merged == 1 ? "its" : "their") +
+                         " channels were put into that list.";
+  }
+  return text;
+}
+
 std::string ProblemChannelMessage(std::size_t channel) {
   return "Channel " + std::to_string(channel) +
          " makes some problems, please sent me your settings and this "
@@ -130,7 +187,8 @@ struct CountedWord {
   const char* many;
 };
 
-std::vector<std::string> CountedWords(std::initializer_list<CountedWord> words) {
+std::vector<std::string> CountedWords(
+    std::initializer_list<CountedWord> words) {
   std::vector<std::string> parts;
   for (const CountedWord& word : words) {
     if (word.count == 0) continue;
@@ -147,32 +205,33 @@ std::string SaveShortfallMessage(const SaveShortfall& s, uint32_t channel_limit,
   if (!s.Any()) return {};
   const bool german = language_index == 0;
   const std::vector<std::string> channels =
-      german ? CountedWords({{s.tv_channels, "TV-Kanal", "TV-Kan\xE4le"},
-                             {s.radio_channels, "Radiokanal", "Radiokan\xE4le"},
-                             {s.links, "Link", "Links"}})
-             : CountedWords({{s.tv_channels, "TV channel", "TV channels"},
-                             {s.radio_channels, "radio channel",
-                              "radio channels"},
-                             {s.links, "link", "links"}});
+      german
+          ? CountedWords({{s.tv_channels, "TV-Kanal", "TV-Kan\xE4le"},
+                          {s.radio_channels, "Radiokanal", "Radiokan\xE4le"},
+                          {s.links, "Link", "Links"}})
+          : CountedWords({{s.tv_channels, "TV channel", "TV channels"},
+                          {s.radio_channels, "radio channel", "radio channels"},
+                          {s.links, "link", "links"}});
   const std::vector<std::string> others =
-      german ? CountedWords({{s.favourite_lists, "Favoritenliste",
-                              "Favoritenlisten"},
-                             {s.providers, "Anbieter", "Anbieter"},
-                             {s.regionals, "Regionaltext", "Regionaltexte"},
-                             {s.satellites, "Satellit", "Satelliten"}})
-             : CountedWords({{s.favourite_lists, "favourite list",
-                              "favourite lists"},
-                             {s.providers, "provider", "providers"},
-                             {s.regionals, "regional text", "regional texts"},
-                             {s.satellites, "satellite", "satellites"}});
+      german ? CountedWords(
+                   {{s.favourite_lists, "Favoritenliste", "Favoritenlisten"},
+                    {s.providers, "Anbieter", "Anbieter"},
+                    {s.regionals, "Regionaltext", "Regionaltexte"},
+                    {s.satellites, "Satellit", "Satelliten"}})
+             : CountedWords(
+                   {{s.favourite_lists, "favourite list", "favourite lists"},
+                    {s.providers, "provider", "providers"},
+                    {s.regionals, "regional text", "regional texts"},
+                    {s.satellites, "satellite", "satellites"}});
   const std::string limit = std::to_string(channel_limit);
   std::string text;
   if (german) {
     if (!channels.empty()) {
-      text = "Der Receiver nimmt h\xF6"
-             "chstens " +
-             limit + " Kan\xE4le auf: " + Enumeration(channels, " und ") +
-             " werden nicht gespeichert.";
+      text =
+          "Der Receiver nimmt h\xF6"
+          "chstens " +
+          limit + " Kan\xE4le auf: " + Enumeration(channels, " und ") +
+          " werden nicht gespeichert.";
     }
     if (!others.empty()) {
       if (!text.empty()) text += ' ';

@@ -32,6 +32,17 @@ inline constexpr std::string_view kBaseNotFoundMessage = "Base file not found";
 // one name field together; empty for none.
 [[nodiscard]] std::string ListNamesCutMessage(uint32_t count,
                                               int language_index);
+// Favourite lists the open left out because their id names no list, with
+// the memberships they held, and lists whose repeated id merged them into an
+// earlier list of the same file; empty for none.
+[[nodiscard]] std::string ListIdsMessage(uint32_t lists_left_out,
+                                         uint32_t memberships_left_out,
+                                         uint32_t lists_merged,
+                                         int language_index);
+// How many channel names the open could not read because their line has no
+// end tag; empty for none.
+[[nodiscard]] std::string NamesUnreadableMessage(uint32_t count,
+                                                 int language_index);
 // How many channel names the open had to change; empty for none.
 [[nodiscard]] std::string NamesChangedMessage(uint32_t count,
                                               int language_index);

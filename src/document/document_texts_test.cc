@@ -16,5 +16,31 @@ TEST(TooManyChannelsMessage, InTheHostsLanguage) {
             "The set was not opened.");
 }
 
+TEST(NamesUnreadableMessage, CountsInTheHostsLanguage) {
+  EXPECT_EQ(NamesUnreadableMessage(0, 5), "");
+  EXPECT_EQ(NamesUnreadableMessage(1, 5),
+            "1 channel name could not be read because its line has no end "
+            "tag; it was left empty.");
+  EXPECT_EQ(NamesUnreadableMessage(2, 0),
+            "2 Kanalnamen konnten nicht gelesen werden, weil das End-Tag in "
+            "der Zeile fehlt; sie blieben leer.");
+}
+
+TEST(ListIdsMessage, CountsInTheHostsLanguage) {
+  EXPECT_EQ(ListIdsMessage(0, 0, 0, 5), "");
+  EXPECT_EQ(ListIdsMessage(2, 1, 0, 5),
+            "2 favourite lists had an id outside 0 to 99 and were left out, "
+            "with 1 channel membership.");
+  EXPECT_EQ(ListIdsMessage(0, 0, 3, 5),
+            "3 favourite lists repeated the id of an earlier list in the same "
+            "file; their channels were put into that list.");
+  EXPECT_EQ(ListIdsMessage(1, 0, 1, 0),
+            "1 Favoritenliste hatte eine ID au\xDF"
+            "erhalb von 0 bis 99 und "
+            "wurde weggelassen, mit 0 Kanalzuordnungen. 1 Favoritenliste "
+            "wiederholte die ID einer fr\xFCheren Liste derselben Datei; ihre "
+            "Kan\xE4le kamen in jene Liste.");
+}
+
 }  // namespace
 }  // namespace tovalu

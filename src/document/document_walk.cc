@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <bitset>
 #include <optional>
 
 #include "document/byte_scan.h"
@@ -146,7 +147,10 @@ class DocumentWalk {
   uint32_t items_ = 0;  // item starts; the channel count while within limits
   bool tv_names_ = true;
   bool radio_names_ = false;
-  uint16_t list_ = 0;                // the current favourite list L; 0 = none
+  uint16_t list_ = 0;           // the current favourite list L; 0 = none
+  bool list_left_out_ = false;  // the current list's id names no list
+  // The lists the current document has named so far.
+  std::bitset<kHighestListId + 2> lists_in_document_;
   std::vector<uint16_t> cut_lists_;  // lists whose name pair was cut
   uint32_t position_ = 0;            // the position counter over the whole set
   FirstMatchIndex<int32_t> id_map_;  // EntryId -> channel
@@ -183,9 +187,11 @@ void DocumentWalk::ApplyRule(ElementRule rule) {
     case ElementRule::kRadioFile:
       radio_names_ = true;
       tv_names_ = false;
+      lists_in_document_.reset();
       return;
     case ElementRule::kIpFile:
       radio_names_ = tv_names_ = false;
+      lists_in_document_.reset();
       return;
     case ElementRule::kRadioService:
       if (StartChannel(kRadioServiceType)) {
@@ -196,6 +202,12 @@ void DocumentWalk::ApplyRule(ElementRule rule) {
       return;
     case ElementRule::kName:
     case ElementRule::kTitle:
+      // A name broken over two lines, or cut before its end tag, reads as
+      // empty; the open says how many.
+      if (Content().empty() && line_.find("</") == std::string_view::npos &&
+          line_.find("/>") == std::string_view::npos) {
+        ++result_.names_unreadable;
+      }
       if (TextFromUtf8(Content(), text_)) ++result_.names_changed;
       StoreFixedText(text_, Current().Bytes(channel::kName));
       return;
@@ -204,7 +216,8 @@ void DocumentWalk::ApplyRule(ElementRule rule) {
       Current().SetLowBits(channel::kServiceId, result_.lists.urls.size());
       return;
     case ElementRule::kSid:
-      Current().SetLowBits(channel::kServiceId, DecimalOrThrow(Content(), "sid"));
+      Current().SetLowBits(channel::kServiceId,
+                           DecimalOrThrow(Content(), "sid"));
       return;
     case ElementRule::kMsys:
       if (const auto system = DeliverySystemOfMsys(Content())) {
@@ -212,7 +225,8 @@ void DocumentWalk::ApplyRule(ElementRule rule) {
       }
       return;
     case ElementRule::kSymRate:
-      Current().SetLowBits(channel::kSymbolRate, DecimalOrThrow(Content(), "symRate"));
+      Current().SetLowBits(channel::kSymbolRate,
+                           DecimalOrThrow(Content(), "symRate"));
       return;
     case ElementRule::kPlpId:
       Current().SetLowBits(channel::kPlpId, DecimalOrThrow(Content(), "plpid"));
@@ -299,7 +313,7 @@ void DocumentWalk::ReadItemAttributes(Channel channel, bool with_epg) {
   channel.Set(channel::kEntryId, id);
   if (with_epg) {
     channel.SetLowBits(channel::kEpgMarked,
-                DecimalOrThrow(Attribute("epgMarked"), "epgMarked"));
+                       DecimalOrThrow(Attribute("epgMarked"), "epgMarked"));
   }
   id_map_.Add(id, static_cast<uint16_t>(items_));
 }
@@ -351,12 +365,16 @@ void DocumentWalk::ApplySatelliteRule(Channel channel) {
 void DocumentWalk::ApplyListRule() {
   const std::string id = AttributeValue(line_, "id");
   const int32_t number = DecimalOrThrow(id, "list id");
-  if (number < 0 || number > kHighestListId) {
+  list_left_out_ = number < 0 || number > kHighestListId;
+  if (list_left_out_) {
     list_ = 0;  // no such list: its members are not stored
+    ++result_.lists_left_out;
     return;
   }
   result_.lists.list_ids.push_back(id);
   list_ = static_cast<uint16_t>(number + 1);
+  if (lists_in_document_.test(list_)) ++result_.lists_merged;
+  lists_in_document_.set(list_);
   lists_.SetCount(std::max(lists_.Count(), list_));
   const FavouriteList list = lists_[list_];
   const std::string name = AttributeValue(line_, "name");
@@ -380,12 +398,16 @@ void DocumentWalk::ApplyListRule() {
 
 void DocumentWalk::ApplyRefRule() {
   ++position_;
-  if (list_ == 0) return;
+  if (list_ == 0 && !list_left_out_) return;
   const std::string_view ref = Content();
   const std::optional<int32_t> id = ParseDecimal(ref);
   if (!id || !IsPlainDecimal(ref)) return;
   const uint16_t* member = id_map_.Find(*id);
   if (member == nullptr) return;
+  if (list_left_out_) {
+    ++result_.memberships_left_out;
+    return;
+  }
   SetDirectListPosition(channels_[*member], list_,
                         static_cast<uint16_t>(position_));
 }

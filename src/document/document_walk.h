@@ -27,9 +27,19 @@ struct WalkResult {
   uint32_t item_count = 0;
   // Channel names in which a stand-in took a character's place.
   uint32_t names_changed = 0;
+  // Channel names whose line has no end tag (a line break inside the name,
+  // or a cut): they read as empty.
+  uint32_t names_unreadable = 0;
   // Favourite lists whose TV and radio names did not fit their one name field
   // together and were cut.
   uint32_t list_names_cut = 0;
+  // Lists whose id names no favourite list (outside 0 to 99): they were left
+  // out, with the memberships their refs held.
+  uint32_t lists_left_out = 0;
+  uint32_t memberships_left_out = 0;
+  // Lists whose id an earlier list of the same document used: their members
+  // joined that list.
+  uint32_t lists_merged = 0;
 };
 
 // Clears `settings`, stores the fixed satellites and applies the element rules
@@ -42,8 +52,8 @@ struct WalkResult {
 void PrepareForWalk(SettingsRecordView<> settings);
 // The walk over a record made ready by PrepareForWalk, and over lines that a
 // helper may be matching ahead of it.
-[[nodiscard]] WalkResult WalkPreparedRecord(
-    LineMatches& matches, SettingsRecordView<> settings);
+[[nodiscard]] WalkResult WalkPreparedRecord(LineMatches& matches,
+                                            SettingsRecordView<> settings);
 
 }  // namespace tovalu
 

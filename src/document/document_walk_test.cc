@@ -280,6 +280,48 @@ TEST_F(DocumentWalkTest, FavouriteListsTakeNamesFromTvAndRadio) {
   EXPECT_EQ(settings_.list(3).Get(favourite_list::kLocked), 0);  // last wins
   EXPECT_EQ(result.lists.list_ids,
             (std::vector<std::string>{"2", "0", "2", "2"}));
+  // One list named in each document is one list, not a repeated id.
+  EXPECT_EQ(result.lists_merged, 0u);
+  EXPECT_EQ(result.lists_left_out, 0u);
+}
+
+// A name whose line has no end tag reads as empty and is counted; an empty
+// name written either way is no damage.
+TEST_F(DocumentWalkTest, NamesWithoutEndTagAreCounted) {
+  struct Case {
+    const char* line;
+    uint32_t unreadable;
+  } const cases[] = {
+      {"<name>Das Erste</name>", 0},
+      {"<name></name>", 0},
+      {"<name/>", 0},
+      {"<name>Das Erste", 1},
+      {"<title>Web Radio", 1},
+      {"<title>Web Radio</title>", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const WalkResult result =
+        Walk(std::string("<tvService id=\"1\" epgMarked=\"0\">\n") + c.line +
+             "\nHD</name>\n");
+    EXPECT_EQ(result.names_unreadable, c.unreadable);
+  }
+}
+
+// A second list with the same id in one document adds its members to the
+// first, and the open counts it.
+TEST_F(DocumentWalkTest, ARepeatedListIdInOneDocumentIsCounted) {
+  const WalkResult result = Walk(
+      "<tvService id=\"1\" epgMarked=\"0\">\n"
+      "<tvService id=\"2\" epgMarked=\"0\">\n"
+      "<list id=\"4\" name=\"Sport\" lock=\"false\">\n<ref>1</ref>\n"
+      "<list id=\"4\" name=\"Filme\" lock=\"false\">\n<ref>2</ref>\n"
+      "RadioFile\n<list id=\"4\" name=\"Musik\" lock=\"false\"/>\n");
+  EXPECT_EQ(result.lists_merged, 1u);
+  EXPECT_EQ(ListPositionOf(settings_.channel(1), 5, ListPositionForm::kDirect),
+            1);
+  EXPECT_EQ(ListPositionOf(settings_.channel(2), 5, ListPositionForm::kDirect),
+            2);
 }
 
 // The TV and the radio name share one 40-byte field; a pair that does not fit
@@ -297,10 +339,10 @@ TEST_F(DocumentWalkTest, ListNamePairsTooLongForTheFieldAreCounted) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const WalkResult result =
-        Walk("<list id=\"0\" name=\"" + c.tv + "\" lock=\"false\"/>\n"
-             "RadioFile\n<list id=\"0\" name=\"" + c.radio +
-             "\" lock=\"false\"/>\n");
+    const WalkResult result = Walk("<list id=\"0\" name=\"" + c.tv +
+                                   "\" lock=\"false\"/>\n"
+                                   "RadioFile\n<list id=\"0\" name=\"" +
+                                   c.radio + "\" lock=\"false\"/>\n");
     EXPECT_EQ(result.list_names_cut, c.cut);
     EXPECT_EQ(ReadFixedText(settings_.list(1).Bytes(favourite_list::kName)),
               (c.tv + "\xFF" + c.radio).substr(0, 40));
@@ -344,6 +386,9 @@ TEST_F(DocumentWalkTest, ListIdsOutsideTheTableAreIgnored) {
   EXPECT_EQ(LoadLe<uint16_t>(c.Bytes(channel::kListPositions).data()), 0);
   EXPECT_EQ(settings_.view().FavouriteLists().Count(), 100);
   EXPECT_EQ(result.lists.list_ids, std::vector<std::string>{"99"});
+  // Both lists left out are told, with the one membership each held.
+  EXPECT_EQ(result.lists_left_out, 2u);
+  EXPECT_EQ(result.memberships_left_out, 2u);
 }
 
 TEST_F(DocumentWalkTest, ProvidersAreShared) {

@@ -289,9 +289,10 @@ TEST_F(ConversionTest, CloseSatellitesKeepTheirChannels) {
   EXPECT_EQ(set_.channel(2).Get(channel::kSatelliteIndex), 2);
 }
 
-// Internet links have no transponder: they keep their system, URL number,
-// title and lists through every option.
-TEST_F(ConversionTest, InternetLinksKeepTheirSystemUrlAndLists) {
+// Internet links and the receiver's online services ("aprico" items without
+// tuning) have no transponder: they keep their system, URL number, title,
+// mark and lists through every option, and no transponder is made for them.
+TEST_F(ConversionTest, UntunedChannelsKeepTheirSystemUrlAndLists) {
   for (const int32_t option : {0x0000, 0x0001, 0x0004, 0x0010, 0x0020, 0x0040,
                                0x0080, 0x0200, 0x0400}) {
     SCOPED_TRACE(option);
@@ -304,17 +305,35 @@ TEST_F(ConversionTest, InternetLinksKeepTheirSystemUrlAndLists) {
     set_.channel(link).Set(channel::kDeliverySystem, 12);
     set_.channel(link).Set(channel::kServiceId, 2);
     Join(link, 1, 1);
+    const uint16_t service = set_.AddChannel("Mediathek", 0, 0);
+    set_.channel(service).Set(channel::kServiceElementType, 2);
+    Join(service, 1, 2);
     Convert(option);
-    // Lists to satellites adds a duplicate of the link at the end.
-    ASSERT_GE(set_.settings().Channels().Count(), 2);
-    const std::size_t n = set_.ChannelName(1) == "Web Radio" ? 1 : 2;
-    const ConstChannel c = set_.channel(n);
-    EXPECT_EQ(c.Get(channel::kDeliverySystem), 12);
-    EXPECT_EQ(c.Get(channel::kServiceId), 2);
-    EXPECT_EQ(c.Get(channel::kTransponderIndex), 0);
-    EXPECT_EQ(c.Get(channel::kSatelliteIndex), 0);
+
+    // Lists to satellites adds duplicates at the end; the originals come
+    // first.
+    const auto find = [&](const std::string& name) -> std::size_t {
+      for (std::size_t n = 1; n <= set_.settings().Channels().Count(); ++n)
+        if (set_.ChannelName(n) == name) return n;
+      ADD_FAILURE() << name << " is gone";
+      return 0;
+    };
+    const std::size_t l = find("Web Radio");
+    const std::size_t m = find("Mediathek");
+    if (l == 0 || m == 0) continue;
+    EXPECT_EQ(set_.channel(l).Get(channel::kDeliverySystem), 12);
+    EXPECT_EQ(set_.channel(l).Get(channel::kServiceId), 2);
+    EXPECT_EQ(set_.channel(m).Get(channel::kServiceElementType), 2);
+    for (const std::size_t n : {l, m}) {
+      SCOPED_TRACE(set_.ChannelName(n));
+      EXPECT_EQ(set_.channel(n).Get(channel::kTransponderIndex), 0);
+      EXPECT_EQ(set_.channel(n).Get(channel::kSatelliteIndex), 0);
+    }
     if (option == 0) {
-      EXPECT_EQ(PositionIn(static_cast<uint16_t>(n), 1), 1);
+      EXPECT_EQ(PositionIn(static_cast<uint16_t>(l), 1), 1);
+      EXPECT_EQ(PositionIn(static_cast<uint16_t>(m), 1), 2);
+      EXPECT_EQ(set_.settings().Transponders().Count(), 2)
+          << "a transponder was made for an untuned channel";
     }
   }
 }

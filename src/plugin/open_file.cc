@@ -86,10 +86,10 @@ bool Plugin::OpenFile(std::string_view file_name, uint8_t* host_context,
   try {
     const SettingsRecordView<> settings(settings_bytes);
     SetOpening opening(platform_, settings, open_scratch_);
-    const OpenResult result = opening.Read(
-        {std::string(file_name),
-         WorkCopyPath(working_folders_.TempFolder, work_copy),
-         BackCopyFieldsOf(*model_, build)});
+    const OpenResult result =
+        opening.Read({std::string(file_name),
+                      WorkCopyPath(working_folders_.TempFolder, work_copy),
+                      BackCopyFieldsOf(*model_, build)});
     model_->RebuildReverseTables();
     open_problem_ = {"its first line holds no XML declaration", false};
     if (result == OpenResult::kUndeclared) return false;
@@ -130,6 +130,17 @@ bool Plugin::OpenFile(std::string_view file_name, uint8_t* host_context,
             ListNamesCutMessage(outcome.walk.list_names_cut, language);
         !cut.empty()) {
       platform_.ShowMessage(cut);
+    }
+    if (const std::string unreadable =
+            NamesUnreadableMessage(outcome.walk.names_unreadable, language);
+        !unreadable.empty()) {
+      platform_.ShowMessage(unreadable);
+    }
+    if (const std::string ids = ListIdsMessage(
+            outcome.walk.lists_left_out, outcome.walk.memberships_left_out,
+            outcome.walk.lists_merged, language);
+        !ids.empty()) {
+      platform_.ShowMessage(ids);
     }
     if (!outcome.problem.empty()) platform_.ShowMessage(outcome.problem);
     open_problem_ = {};

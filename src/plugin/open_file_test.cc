@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-
 #include "document/document_set.h"
 #include "document/test_settings.h"
 #include "hostrt/host_address.h"
 #include "hostrt/host_string_list.h"
 #include "platform/fake/fake_platform.h"
+#include "plugin/plugin.h"
 #include "records/fixed_text.h"
 #include "records/list_positions.h"
-#include "plugin/plugin.h"
 #include "testing/fake_host.h"
 
 namespace tovalu {
@@ -340,6 +339,13 @@ TEST_F(OpenFileTest, TellsWhatItCouldNotRead) {
         "channels.",
         "The file /sets/tv_only/set.lktpp is missing: the set has no "
         "internet links."}},
+      {"broken_names",
+       {"2 channel names could not be read because their line has no end "
+        "tag; they were left empty."}},
+      {"list_ids",
+       {"1 favourite list had an id outside 0 to 99 and was left out, with 2 "
+        "channel memberships. 1 favourite list repeated the id of an earlier "
+        "list in the same file; its channels were put into that list."}},
       {"satellite", {}},
   };
   for (const Case& c : cases) {
@@ -357,9 +363,12 @@ TEST_F(OpenFileTest, TellsWhatItCouldNotRead) {
 TEST_F(OpenFileTest, FindsCompanionsWhateverTheirLetterCase) {
   const std::string folder = "/sets/links/";
   AddFixture("links");
-  platform_.files["/upper/SAMPLE.TVTPP"] = platform_.files[folder + "set.tvtpp"];
-  platform_.files["/upper/SAMPLE.RDTPP"] = platform_.files[folder + "set.rdtpp"];
-  platform_.files["/upper/Sample.LkTpp"] = platform_.files[folder + "set.lktpp"];
+  platform_.files["/upper/SAMPLE.TVTPP"] =
+      platform_.files[folder + "set.tvtpp"];
+  platform_.files["/upper/SAMPLE.RDTPP"] =
+      platform_.files[folder + "set.rdtpp"];
+  platform_.files["/upper/Sample.LkTpp"] =
+      platform_.files[folder + "set.lktpp"];
   platform_.AddFolderChain("/upper");
   ASSERT_TRUE(Open("/upper/SAMPLE.TVTPP"));
   EXPECT_TRUE(platform_.messages.empty());
@@ -413,7 +422,9 @@ TEST_F(OpenFileTest, SaysHowManyNamesItChanged) {
   EXPECT_EQ(platform_.messages.back(),
             "7 channel names held characters the receiver cannot show; they "
             "were replaced by the nearest letters or \"?\".");
-  EXPECT_EQ(ChannelName(1), "L\xF3" "dz TV");
+  EXPECT_EQ(ChannelName(1),
+            "L\xF3"
+            "dz TV");
 }
 
 // Neither a failed nor a good open leaves anything beside the work copy.

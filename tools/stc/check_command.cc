@@ -153,12 +153,19 @@ void AddDocumentFindings(const SetDocuments& documents,
     const auto lists = settings.FavouriteLists();
     for (const UnresolvedMember& member : documents.unresolved_members) {
       const std::string list_name =
-          lists.Contains(member.list) ? ListTvName(lists[member.list]) : "";
-      finding.lines.push_back("list " + std::to_string(member.list) + " \"" +
-                              Printable(list_name) + "\": item id " +
-                              Printable(member.id));
-      finding.details.push_back(
-          {{"list", member.list}, {"list_name", list_name}, {"id", member.id}});
+          member.list != 0 && lists.Contains(member.list)
+              ? ListTvName(lists[member.list])
+              : "";
+      finding.lines.push_back(
+          (member.list != 0
+               ? "list " + std::to_string(member.list) + " \"" +
+                     Printable(list_name) + "\""
+               : "list id \"" + Printable(member.list_id) + "\" (left out)") +
+          ": item id " + Printable(member.id));
+      finding.details.push_back({{"list", member.list},
+                                 {"list_id", member.list_id},
+                                 {"list_name", list_name},
+                                 {"id", member.id}});
     }
     report.Add(std::move(finding));
   }

@@ -54,7 +54,8 @@ constexpr OptionSpec kOpenOptions[] = {
      "the columns of --channels and the link's URL"},
     {"--json", "",
      "instead of the summary, the records in JSON form (the "
-     "form stc import reads)"},
+     "form stc import\nreads), with the genre and regional texts, URLs, list "
+     "order, item style and\nXML declaration the set's documents hold"},
     {"--dump-settings", "FILE",
      "write the settings record's bytes to FILE (its address fields zeroed)",
      true},
@@ -168,7 +169,8 @@ constexpr OptionSpec kImportOptions[] = {
      "beside it"},
     {"--base", "BASE.tvtpp",
      "open this set first: the saved set takes its XML declaration, list\n"
-     "ids, URLs, genres and regional texts (without it: an empty set)"},
+     "ids, URLs, genres and regional texts (without it: those of the JSON "
+     "form)"},
 };
 
 int RunImport(const std::string& plugin, const Arguments& arguments) {
@@ -355,7 +357,10 @@ const CommandSpec kCommandTable[] = {
      kWriteOptions, kSetFails, RunWrite},
     {"import", "FILE.json", 1, 1, "save records given in JSON form as a set",
      "Puts the records of FILE.json (the form stc open --json prints) into "
-     "the editor's\nrecords and saves them as a set through the plug-in.",
+     "the editor's\nrecords and saves them as a set through the plug-in: a "
+     "set printed by stc open\n--json comes back as it was. A channel whose "
+     "transponder or satellite number\nnames no entry of its table is "
+     "refused.",
      kImportOptions, kSetFails, RunImport},
     {"convert", "FILE.json", 1, 1,
      "convert another receiver's records given in JSON form",

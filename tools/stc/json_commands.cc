@@ -117,14 +117,17 @@ bool DumpForeign(const std::string& path, ConstSettingsRecordView settings) {
   return false;
 }
 
-// The links' URLs of the JSON form, read ahead of the hand-over so that the
-// base the records are saved on carries them; false after a message when the
-// form is no records.
-bool ReadUrls(const nlohmann::json& json, const std::string& json_file,
-              std::vector<std::string>& urls) {
+// What the JSON form says the documents hold beside the records, read ahead
+// of the hand-over so that the base the records are saved on carries it;
+// false after a message when the form is no records, or, for an import, when
+// a channel names a transponder or satellite the records do not have.
+bool ReadDocumentTexts(const nlohmann::json& json, const std::string& json_file,
+                       bool import, host::DocumentTexts& texts) {
   std::vector<uint8_t> scratch(SettingsRecord::kSize);
+  const SettingsRecordView<> records(scratch.data());
   try {
-    host::RecordsFromJson(json, SettingsRecordView<>(scratch.data()), &urls);
+    host::RecordsFromJson(json, records, &texts);
+    if (import) host::CheckChannelReferences(records);
     return true;
   } catch (const host::JsonFormError& error) {
     std::fprintf(stderr, "stc: %s: %s\n", json_file.c_str(), error.what());
@@ -173,11 +176,12 @@ bool HandleImport(host::HostSession& session, int argument_count,
     return false;
   }
   const auto json = ReadJson(options.json_file);
-  if (!json || !ReadUrls(*json, options.json_file, options.run.urls))
+  if (!json ||
+      !ReadDocumentTexts(*json, options.json_file, true, options.run.texts))
     return false;
   if (!host::SaveRecordsAsSet(session, options.base, options.run.out,
                               FillFromJson(*json, options.json_file),
-                              options.run.urls)) {
+                              options.run.texts)) {
     return false;
   }
   return Report(session, options.run.out);
@@ -194,8 +198,11 @@ bool HandleConvert(host::HostSession& session, int argument_count,
     return false;
   }
   const auto json = ReadJson(options.json_file);
-  if (!json || !ReadUrls(*json, options.json_file, options.run.urls))
+  if (!json ||
+      !ReadDocumentTexts(*json, options.json_file, false, options.run.texts))
     return false;
+  // The conversion may renumber the lists: they go in their own order.
+  options.run.texts.list_order.clear();
   if (options.run.satellites.empty()) NameStoredSatelliteSet();
   const host::RecordFiller from_json = FillFromJson(*json, options.json_file);
   const host::RecordFiller fill = [&](SettingsRecordView<> settings) {

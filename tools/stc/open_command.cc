@@ -18,6 +18,7 @@
 #include "open_summary.h"
 #include "platform/system_platform.h"
 #include "records/settings_layout.h"
+#include "set_documents.h"
 #include "terminal_text.h"
 
 namespace tovalu::stc {
@@ -88,7 +89,15 @@ bool HandleOpen(host::HostSession& session, const OpenOptions& options) {
   }
   const ConstSettingsRecordView settings(session.settings_record().data());
   if (options.json) {
-    std::printf("%s\n", host::RecordsToJson(settings, session.UrlLines())
+    host::DocumentTexts texts;
+    try {
+      texts = ReadDocumentTexts(options.set);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "stc: %s: %s\n", Printable(options.set).c_str(),
+                   Printable(error.what()).c_str());
+      return false;
+    }
+    std::printf("%s\n", host::RecordsToJson(settings, texts)
                             .dump(2, ' ', false,
                                   nlohmann::json::error_handler_t::replace)
                             .c_str());
