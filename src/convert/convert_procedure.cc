@@ -167,8 +167,15 @@ void ConvertSettings(HostContextView<> host, SettingsRecordView<> settings,
           duplication.copies_without_transponder;
     }
     const uint16_t before_double_marks = channels.Count();
+    // The pass keeps at most one channel less than the table holds: a copy
+    // in the last slot goes for want of room.
+    const bool last_copy_goes =
+        before_double_marks >= kMaxChannels && before_double_marks > backed_up;
     DropDoubleMarked(settings, backup_numbers);
-    losses.channels_marked += before_double_marks - channels.Count();
+    const std::size_t dropped = before_double_marks - channels.Count();
+    const std::size_t copies_dropped = last_copy_goes && dropped > 0 ? 1 : 0;
+    losses.channels_marked += dropped - copies_dropped;
+    losses.copies_over_channel_limit += copies_dropped;
   }
   ProvidersFromGroups(settings, groupings, *backup, backup_numbers);
   ClearMarkedMemberships(settings);

@@ -86,7 +86,7 @@ TEST_F(ConversionLossesTest, TellsEachLimitWithCounts) {
     // Satellites the load leaves in the host; 0: the plug-in's own load.
     uint16_t kept_satellites;
     std::function<void(ConversionLossesTest&, ForeignSet&)> make;
-    std::string line;  // the line the message must hold
+    std::string lines;  // the message's lines
   } const cases[] = {
       {"a satellite the stored list lacks", 0, 1,
        [](ConversionLossesTest&, ForeignSet& set) {
@@ -96,6 +96,8 @@ TEST_F(ConversionLossesTest, TellsEachLimitWithCounts) {
          set.AddChannel("On Hotbird", 2, 1);
          set.AddChannel("Also on Hotbird", 2, 1);
        },
+       // Hotbird's transponder goes with it.
+       "- 1 transponder on satellites that were not found\r\n"
        "- 1 satellite not found in the stored satellite set: their channels "
        "are put on its last satellite"},
       {"satellites above the map's reach", 0, 1000,
@@ -138,7 +140,8 @@ TEST_F(ConversionLossesTest, TellsEachLimitWithCounts) {
            test.Join(n, 1, n);
          }
        },
-       "- 2 channel copies for favourite-list satellites: the receiver holds "
+       // Two find no slot, and the one in the last slot goes as well.
+       "- 3 channel copies for favourite-list satellites: the receiver holds "
        "at most 20000 channels"},
       {"list copies above the transponder table", 0x0400, 0,
        [](ConversionLossesTest& test, ForeignSet& set) {
@@ -182,8 +185,7 @@ TEST_F(ConversionLossesTest, TellsEachLimitWithCounts) {
       Convert(c.option_word);
     }
     const std::string told = Told();
-    EXPECT_EQ(told.rfind(kHeading, 0), 0u) << told;
-    EXPECT_NE(told.find("\r\n" + c.line), std::string::npos) << told;
+    EXPECT_EQ(told, std::string(kHeading) + "\r\n" + c.lines);
   }
 }
 
