@@ -114,7 +114,8 @@ TEST_F(ConversionLossesTest, TellsEachLimitWithCounts) {
       {"transponders above the host's table", 0, 0,
        [](ConversionLossesTest&, ForeignSet& set) {
          set.AddSatellite("Astra 19.2E", 192);
-         for (int t = 1; t <= 3005; ++t) set.AddTransponder(1, 10000 + t, 27500);
+         for (int t = 1; t <= 3005; ++t)
+           set.AddTransponder(1, 10000 + t, 27500);
          set.AddChannel("On 1", 1, 1);
          set.AddChannel("On 3004", 1, 3004);  // finds its own again
        },
@@ -135,8 +136,8 @@ TEST_F(ConversionLossesTest, TellsEachLimitWithCounts) {
          test.AddListedChannel();
          set.AddSatellite("Free", 0);
          for (int i = 0; i < 19996; ++i) set.AddChannel("C", 1, 1);
-         for (const uint16_t n : {set.AddChannel("Second", 1, 1),
-                                  set.AddChannel("Third", 1, 1)}) {
+         for (const uint16_t n :
+              {set.AddChannel("Second", 1, 1), set.AddChannel("Third", 1, 1)}) {
            test.Join(n, 1, n);
          }
        },
@@ -199,7 +200,8 @@ TEST_F(ConversionLossesTest, SaysNothingWithinTheLimits) {
       {"the host's table full to the last transponder", 0,
        [](ConversionLossesTest&, ForeignSet& set) {
          set.AddSatellite("Astra 19.2E", 192);
-         for (int t = 1; t <= 3000; ++t) set.AddTransponder(1, 10000 + t, 27500);
+         for (int t = 1; t <= 3000; ++t)
+           set.AddTransponder(1, 10000 + t, 27500);
          set.AddChannel("On 1", 1, 1);
        }},
       {"a list with a free satellite slot", 0x0400,

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "document/value_codes.h"
@@ -41,8 +42,8 @@ enum Fact : unsigned {
   kLists = 1 << 4,      // list names and the order within each list
   kProvider = 1 << 5,   // the provider's name
   kOrder = 1 << 6,      // the channels' order
-  kTuning = 1 << 7,     // service id, symbol rate, polarisation, modulation, kHz
-  kDetails = 1 << 8,    // TV or radio, parent lock, regional name
+  kTuning = 1 << 7,   // service id, symbol rate, polarisation, modulation, kHz
+  kDetails = 1 << 8,  // TV or radio, parent lock, regional name
   // The EPG mark, the children's lock and the genre: every conversion clears
   // them, as another receiver's set holds its own values there.
   kMarks = 1 << 9,
@@ -76,30 +77,37 @@ struct ChannelFacts {
   std::string genre;
   std::string regional;
 
-  // The facts outside `may_change`, for comparing.
-  auto Kept(unsigned may_change) const {
-    const auto keep = [&](Fact f) { return (may_change & f) == 0; };
-    return std::make_tuple(
-        keep(kName) ? name : "", keep(kLink) ? link : false,
-        keep(kLink) ? url : "", keep(kLink) ? hide_url : uint8_t{0},
-        keep(kLink) ? website : uint8_t{0},
-        keep(kFrequency) ? system : uint8_t{0},
-        keep(kFrequency) ? frequency : 0, keep(kSatellite) ? satellite : "",
-        keep(kSatellite) ? position : 0,
-        keep(kLists) ? lists : decltype(lists){},
-        keep(kProvider) ? provider : "",
-        keep(kTuning) ? std::make_tuple(service_id, symbol_rate, polarisation,
-                                        modulation, khz)
-                      : decltype(std::make_tuple(service_id, symbol_rate,
-                                                 polarisation, modulation,
-                                                 khz)){},
-        keep(kDetails) ? std::make_tuple(radio, parent_lock, regional)
-                       : decltype(std::make_tuple(radio, parent_lock,
-                                                  regional)){},
-        keep(kMarks) ? std::make_tuple(epg_marked, child_lock, genre)
-                     : decltype(std::make_tuple(epg_marked, child_lock,
-                                                genre)){});
+  // A copy without the facts in `may_change`, for comparing.
+  ChannelFacts Kept(unsigned may_change) const {
+    ChannelFacts kept = *this;
+    const auto drop = [&](Fact f) { return (may_change & f) != 0; };
+    if (drop(kName)) kept.name.clear();
+    if (drop(kLink)) {
+      kept.link = false;
+      kept.url.clear();
+      kept.hide_url = kept.website = 0;
+    }
+    if (drop(kFrequency)) kept.system = 0, kept.frequency = 0;
+    if (drop(kSatellite)) kept.satellite.clear(), kept.position = 0;
+    if (drop(kLists)) kept.lists.clear();
+    if (drop(kProvider)) kept.provider.clear();
+    if (drop(kTuning)) {
+      kept.service_id = kept.symbol_rate = kept.khz = 0;
+      kept.polarisation = kept.modulation = 0;
+    }
+    if (drop(kDetails)) {
+      kept.radio = false;
+      kept.parent_lock = 0;
+      kept.regional.clear();
+    }
+    if (drop(kMarks)) {
+      kept.epg_marked = 0;
+      kept.child_lock = 0;
+      kept.genre.clear();
+    }
+    return kept;
   }
+  auto operator<=>(const ChannelFacts&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const ChannelFacts& c) {
@@ -118,8 +126,7 @@ std::ostream& operator<<(std::ostream& out, const ChannelFacts& c) {
       << c.khz;
   return out << (c.radio ? " radio" : " tv") << " epg " << c.epg_marked
              << " locks " << int{c.child_lock} << "/" << int{c.parent_lock}
-             << " genre \"" << c.genre << "\" regional \"" << c.regional
-             << '"';
+             << " genre \"" << c.genre << "\" regional \"" << c.regional << '"';
 }
 
 // The channels of the set a host holds after an open.
@@ -171,8 +178,8 @@ std::vector<ChannelFacts> FactsOf(FakeHost& host) {
     const auto entry = [](const std::vector<std::string>& texts, uint16_t n) {
       return n >= 1 && n <= texts.size() ? texts[n - 1] : std::string();
     };
-    f.genre = entry(host.plugin().reader_lists().genres,
-                    c.Get(channel::kGenreIndex));
+    f.genre =
+        entry(host.plugin().reader_lists().genres, c.Get(channel::kGenreIndex));
     f.regional = entry(host.plugin().reader_lists().regionals,
                        c.Get(channel::kRegionalIndex));
     const uint16_t p = c.Get(channel::kProviderIndex);
@@ -211,9 +218,8 @@ std::string AddSet(FakeHost& host, const std::string& name) {
 }
 
 // Opens the set `files` holds at `path` in a fresh host.
-std::vector<ChannelFacts> Reopened(const std::map<std::string, std::string>&
-                                       files,
-                                   const std::string& path) {
+std::vector<ChannelFacts> Reopened(
+    const std::map<std::string, std::string>& files, const std::string& path) {
   FakeHost host;
   host.platform().AddFolderChain(
       std::filesystem::path(path).parent_path().string() + "/");
@@ -310,8 +316,8 @@ TEST_P(ConversionProperty, ChangesOnlyWhatTheOptionIsAbout) {
     std::vector<ChannelFacts> left = after.channels;
     originals.clear();
     for (const ChannelFacts& original : before) {
-      const auto found = std::find_if(
-          left.begin(), left.end(), [&](const ChannelFacts& c) {
+      const auto found =
+          std::find_if(left.begin(), left.end(), [&](const ChannelFacts& c) {
             return c.Kept(may_change) == original.Kept(may_change);
           });
       if (found == left.end()) continue;
@@ -390,12 +396,14 @@ const OptionCase kSingleOptions[] = {
 // channel lost its tuning with the cut, and like every channel on no
 // satellite it goes to the last satellite.
 const char* const kSets[] = {
-    kSampleName,         "satellite",        "terrestrial_cable",
-    "links",             "typed_style",      "names",
-    "list_names",        "duplicate_positions", "tv_only",
-    "round_trip_plain",  "round_trip_typed", "renumbered",
-    "check_losses",      "csv_names",        "junk_companion",
-    "stand_ins",
+    kSampleName,         "satellite",
+    "terrestrial_cable", "links",
+    "typed_style",       "names",
+    "list_names",        "duplicate_positions",
+    "tv_only",           "round_trip_plain",
+    "round_trip_typed",  "renumbered",
+    "check_losses",      "csv_names",
+    "junk_companion",    "stand_ins",
 };
 
 INSTANTIATE_TEST_SUITE_P(

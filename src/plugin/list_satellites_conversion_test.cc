@@ -15,8 +15,8 @@ TEST_F(ConversionTest, ListCopiesKeepTheirSourcesPosition) {
   const uint16_t on_astra = set_.AddTransponder(astra, 11494, 22000);
   const uint16_t on_hotbird = set_.AddTransponder(hotbird, 11766, 27500);
   set_.settings().FavouriteLists().SetCount(1);
-  StoreFixedText("Mixed",
-                 set_.settings().FavouriteLists()[1].Bytes(favourite_list::kName));
+  StoreFixedText("Mixed", set_.settings().FavouriteLists()[1].Bytes(
+                              favourite_list::kName));
   // The list's members in order: Hotbird, Astra, then an internet link.
   Join(set_.AddChannel("Rai 1", hotbird, on_hotbird), 1, 1);
   Join(set_.AddChannel("Das Erste", astra, on_astra), 1, 2);
@@ -39,7 +39,7 @@ TEST_F(ConversionTest, ListCopiesKeepTheirSourcesPosition) {
   struct Copy {
     uint16_t number;
     const char* name;
-    int16_t position;  // of the copy's satellite
+    int16_t position;   // of the copy's satellite
     int32_t frequency;  // of the copy's transponder; 0: none
   } const copies[] = {
       {4, "Rai 1", 130, 11766},
