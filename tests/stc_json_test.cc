@@ -298,7 +298,12 @@ TEST_F(StcJsonTest, FailedOutputsExitWithTheReason) {
     SCOPED_TRACE(command);
     const StcRun run = stc_.Run({command, json, "--out", nowhere});
     EXPECT_NE(run.status, 0);
-    EXPECT_NE(run.err.find(".tvtpp"), std::string::npos) << run.err;
+    // The output and the cause are named, not a file stc made on its own.
+    EXPECT_NE(run.err.find("stc: " + nowhere + " could not be saved"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("(No such file or directory)"), std::string::npos)
+        << run.err;
     EXPECT_EQ(run.out.find("saved"), std::string::npos);
   }
   // No folder to store the set in: a file stands where it would be made.
