@@ -33,6 +33,27 @@ struct ConversionLosses {
   std::size_t transponders_filtered = 0;   // systems
   std::size_t transponders_unmatched = 0;  // on satellites without a match
   std::size_t channels_without_transponder = 0;  // the table was full
+  // Satellites with channels that found no satellite in the stored set:
+  // those channels go to its last satellite.
+  std::size_t satellites_unmatched = 0;
+  // Tuned channels that named no satellite: they go to the last one too.
+  std::size_t channels_without_satellite = 0;
+  // Transponders no channel used, cut to the host's transponder table.
+  std::size_t transponder_host_limit = 0;
+  std::size_t transponders_over_host_limit = 0;
+  // Favourite lists with channels that got no satellite of their own.
+  std::size_t lists_without_satellite = 0;
+  // Copies for favourite-list satellites that the channel table could not
+  // take, and those that stayed on their source's satellite because the
+  // transponder table could not take a copy of its transponder.
+  std::size_t copies_over_channel_limit = 0;
+  std::size_t copies_without_transponder = 0;
+  // Providers above the receiver's bound, and favourite lists with channels
+  // above the list count it keeps.
+  std::size_t provider_limit = 0;
+  std::size_t providers_over_limit = 0;
+  std::size_t list_limit = 0;
+  std::size_t lists_over_limit = 0;
 };
 
 // One text with a line for each count that is not 0; empty when nothing was

@@ -79,6 +79,10 @@ struct SatelliteRebase {
   int64_t free_slot_count = 0;
   // The satellite load replaced the host's transponders.
   bool transponders_loaded = false;
+  // Otherwise the transponder count the host held, and the transponders
+  // above it that no channel used (the table was cut to that count).
+  std::size_t host_transponder_count = 0;
+  std::size_t transponders_cut = 0;
 };
 
 // The names noted before the groupings are rebuilt, each cut at its first

@@ -97,6 +97,10 @@ void ConvertSettings(HostContextView<> host, SettingsRecordView<> settings,
   });
   if (auto message = MissingSatellitesMessage(settings, old_satellites, rebase))
     io.show_in_form(*message);
+  losses.satellites_unmatched =
+      CountUnmatchedSatellites(settings, old_satellites, rebase);
+  losses.transponder_host_limit = rebase.host_transponder_count;
+  losses.transponders_over_host_limit = rebase.transponders_cut;
   FindFreeSlots(settings, conversion, rebase);
 
   io.send_marker(kMarkerRepointing);
@@ -112,9 +116,9 @@ void ConvertSettings(HostContextView<> host, SettingsRecordView<> settings,
       static_cast<std::size_t>(std::max<int32_t>(conversion.channel_bound, 0));
   losses.channels_over_limit = before_bound - channels.Count();
   const auto transponders = settings.Transponders();
-  const uint16_t before_repoint = transponders.Count();
-  RepointToNewSatellites(settings, rebase);
-  losses.transponders_unmatched = before_repoint - transponders.Count();
+  const RepointOutcome repointed = RepointToNewSatellites(settings, rebase);
+  losses.transponders_unmatched = repointed.transponders_dropped;
+  losses.channels_without_satellite = repointed.channels_without_satellite;
 
   if (MapsS2ToS(conversion)) MapS2ToS(settings);
   if (RunsServiceFilter(conversion.sets.service_types)) {
@@ -156,22 +160,38 @@ void ConvertSettings(HostContextView<> host, SettingsRecordView<> settings,
   ListsFromGroups(settings, groupings, *backup);
   if (options.lists_move_up || options.lists_to_satellites) {
     if (options.lists_to_satellites) {
-      DuplicateListsOntoSatellites(settings, conversion, groupings, rebase,
-                                   *backup, backed_up, backup_numbers);
+      const ListSatelliteLosses duplication =
+          DuplicateListsOntoSatellites(settings, conversion, groupings, rebase,
+                                       *backup, backed_up, backup_numbers);
+      losses.lists_without_satellite = duplication.lists_without_satellite;
+      losses.copies_over_channel_limit = duplication.copies_over_channel_limit;
+      losses.copies_without_transponder =
+          duplication.copies_without_transponder;
     }
     const uint16_t before_double_marks = channels.Count();
+    // The pass keeps at most one channel less than the table holds: a copy
+    // in the last slot goes for want of room.
+    const bool last_copy_goes =
+        before_double_marks >= kMaxChannels && before_double_marks > backed_up;
     DropDoubleMarked(settings, backup_numbers);
-    losses.channels_marked += before_double_marks - channels.Count();
+    const std::size_t dropped = before_double_marks - channels.Count();
+    const std::size_t copies_dropped = last_copy_goes && dropped > 0 ? 1 : 0;
+    losses.channels_marked += dropped - copies_dropped;
+    losses.copies_over_channel_limit += copies_dropped;
   }
   ProvidersFromGroups(settings, groupings, *backup, backup_numbers);
   ClearMarkedMemberships(settings);
-  BoundProviders(settings, conversion);
+  losses.provider_limit =
+      static_cast<std::size_t>(std::max<int32_t>(conversion.provider_bound, 0));
+  losses.providers_over_limit = BoundProviders(settings, conversion);
   ClearTransponderLinks(settings);
 
   io.send_marker(kMarkerGroupingsDone);
   snapshot();
   if (conversion.provider_for_unassigned != 0) AssignDefaultProvider(settings);
   StoreListNames(settings, conversion, groupings);
+  losses.list_limit = settings.FavouriteLists().Count();
+  losses.lists_over_limit = CountListsAboveCount(settings, groupings.form());
   FillAutomaticLists(settings, conversion, groupings.form());
   RenumberLists(settings, conversion, groupings.form());
   // Wide regionals kept the direct form throughout.

@@ -133,6 +133,20 @@ void StoreListNames(SettingsRecordView<> settings,
   }
 }
 
+std::size_t CountListsAboveCount(ConstSettingsRecordView settings,
+                                 ListPositionForm form) {
+  const std::size_t kept = settings.FavouriteLists().Count();
+  std::bitset<65536> cut;
+  const auto channels = settings.Channels();
+  for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
+    ForEachListPosition(channels[n], form,
+                        [&](uint16_t list, uint16_t position, std::size_t) {
+                          if (list > kept && position != 0) cut.set(list);
+                        });
+  }
+  return cut.count();
+}
+
 void FillAutomaticLists(SettingsRecordView<> settings,
                         const ConversionSettings& conversion,
                         ListPositionForm form) {

@@ -36,6 +36,11 @@ void StoreListNames(SettingsRecordView<> settings,
                     const ConversionSettings& conversion,
                     const Groupings& groupings);
 
+// How many lists numbered above FavouriteListCount still have members
+// among the channels: lists that the count has cut.
+[[nodiscard]] std::size_t CountListsAboveCount(ConstSettingsRecordView settings,
+                                               ListPositionForm form);
+
 // The automatic favourite lists of mode 1, 2 or 4 for channels 1 to
 // min(ChannelCount, 8000).
 void FillAutomaticLists(SettingsRecordView<> settings,

@@ -66,13 +66,15 @@ void ProvidersFromGroups(SettingsRecordView<> settings,
   }
 }
 
-void BoundProviders(SettingsRecordView<> settings,
-                    const ConversionSettings& conversion) {
+std::size_t BoundProviders(SettingsRecordView<> settings,
+                           const ConversionSettings& conversion) {
   const auto providers = settings.Providers();
+  const uint16_t before = providers.Count();
   const int64_t count =
       std::min<int64_t>(conversion.provider_bound, providers.Count());
   providers.SetCount(static_cast<uint16_t>(std::clamp<int64_t>(
       count, 0, static_cast<int64_t>(providers.Capacity()))));
+  return before - std::min(before, providers.Count());
 }
 
 void AssignDefaultProvider(SettingsRecordView<> settings) {

@@ -22,9 +22,10 @@ void ProvidersFromGroups(SettingsRecordView<> settings,
                          const ChannelBackup& backup,
                          const BackupNumbers& numbers);
 
-// Cuts ProviderCount to the settings' bound and to the provider table.
-void BoundProviders(SettingsRecordView<> settings,
-                    const ConversionSettings& conversion);
+// Cuts ProviderCount to the settings' bound and to the provider table;
+// returns how many providers were cut.
+std::size_t BoundProviders(SettingsRecordView<> settings,
+                           const ConversionSettings& conversion);
 
 // Channels 1 to min(ChannelCount, 8000) without a provider get provider 1.
 void AssignDefaultProvider(SettingsRecordView<> settings);

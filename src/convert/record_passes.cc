@@ -68,7 +68,14 @@ void ClearUnusedFields(SettingsRecordView<> settings) {
   for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
     const Channel c = channels[n];
     const int32_t element_type = c.Get(channel::kServiceElementType);
+    // A link's switches are its own: its URL hidden, a web site.
+    const uint8_t hide_url = c.Get(channel::kHideUrl);
+    const uint8_t website = c.Get(channel::kIsWebsite);
     ClearPlainFields(c.data(), kUnusedChannelFields);
+    if (c.Get(channel::kDeliverySystem) == kInternetLinkSystem) {
+      c.Set(channel::kHideUrl, hide_url);
+      c.Set(channel::kIsWebsite, website);
+    }
     // A link or an online service keeps what marks it as the receiver's own
     // ("aprico"): without it the receiver would look for its tuning.
     if (element_type == kApricoElement && IsUntunedChannel(c))

@@ -44,15 +44,22 @@ void CopySatellites(ConstHostContextView host, SettingsRecordView<> settings,
 
 // Marker channels keep their transponder through the rebuild, which does not
 // touch them: one that the cut to the host's count left behind is appended
-// again, so that the number the marker holds names what it named.
-void KeepMarkerTransponders(SettingsRecordView<> settings,
-                            std::size_t cut_from) {
+// again, so that the number the marker holds names what it named. Returns
+// how many of the cut transponders no channel used: the other channels find
+// theirs again in the rebuild.
+std::size_t KeepMarkerTransponders(SettingsRecordView<> settings,
+                                   std::size_t cut_from) {
   const auto transponders = settings.Transponders();
   const std::size_t kept = transponders.ClampedCount();
-  if (cut_from <= kept) return;
+  if (cut_from <= kept) return 0;
+  std::vector<bool> used(cut_from - kept, false);
   std::unordered_map<uint16_t, uint16_t> renumbered;
   std::vector<uint8_t> appended;
   const auto channels = settings.Channels();
+  for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
+    const uint16_t t = channels[n].Get(channel::kTransponderIndex);
+    if (t > kept && t <= cut_from) used[t - kept - 1] = true;
+  }
   for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
     const Channel c = channels[n];
     if (c.Get(channel::kServiceType) < kTvMarkerType) continue;
@@ -75,10 +82,13 @@ void KeepMarkerTransponders(SettingsRecordView<> settings,
     }
     c.Set(channel::kTransponderIndex, at->second);
   }
-  if (appended.empty()) return;
-  std::memcpy(transponders[kept + 1].data(), appended.data(), appended.size());
-  transponders.SetCount(
-      static_cast<uint16_t>(kept + appended.size() / TransponderRecord::kSize));
+  if (!appended.empty()) {
+    std::memcpy(transponders[kept + 1].data(), appended.data(),
+                appended.size());
+    transponders.SetCount(static_cast<uint16_t>(
+        kept + appended.size() / TransponderRecord::kSize));
+  }
+  return static_cast<std::size_t>(std::count(used.begin(), used.end(), false));
 }
 
 }  // namespace
@@ -159,7 +169,10 @@ void RebaseSatellites(HostContextView<> host, SettingsRecordView<> settings,
   std::memcpy(settings.data() + sr::TransponderTable::EntryOffset(1),
               host.data() + hc::TransponderTable::EntryOffset(1),
               transponder_count * TransponderRecord::kSize);
-  if (!rebase.transponders_loaded) KeepMarkerTransponders(settings, cut_from);
+  rebase.host_transponder_count = transponder_count;
+  rebase.transponders_cut = rebase.transponders_loaded
+                                ? 0
+                                : KeepMarkerTransponders(settings, cut_from);
 
   MatchSatellites(settings, old_count, rebase);
 }
@@ -201,19 +214,33 @@ void MatchSatellites(ConstSettingsRecordView settings, std::size_t old_count,
   }
 }
 
-std::optional<std::string> MissingSatellitesMessage(
-    ConstSettingsRecordView settings, std::size_t old_count,
-    const SatelliteRebase& rebase) {
+namespace {
+
+// Entry s: a channel below the marker types lies on satellite s (0 to
+// `highest`); internet links only when `with_links`.
+std::vector<bool> SatellitesInUse(ConstSettingsRecordView settings,
+                                  std::size_t highest, bool with_links) {
   const auto channels = settings.Channels();
-  std::vector<bool> in_use(kMappedSatellites + 1, false);
+  std::vector<bool> in_use(highest + 1, false);
   for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
     const ConstChannel c = channels[n];
     const uint16_t satellite = c.Get(channel::kSatelliteIndex);
-    if (c.Get(channel::kServiceType) < kTvMarkerType &&
-        satellite <= kMappedSatellites) {
+    if (c.Get(channel::kServiceType) < kTvMarkerType && satellite <= highest &&
+        (with_links ||
+         c.Get(channel::kDeliverySystem) != kInternetLinkSystem)) {
       in_use[satellite] = true;
     }
   }
+  return in_use;
+}
+
+}  // namespace
+
+std::optional<std::string> MissingSatellitesMessage(
+    ConstSettingsRecordView settings, std::size_t old_count,
+    const SatelliteRebase& rebase) {
+  const std::vector<bool> in_use =
+      SatellitesInUse(settings, kMappedSatellites, true);
   const std::size_t checked = std::min(old_count, kMappedSatellites);
   for (std::size_t i = 1; i <= checked; ++i) {
     if (rebase.map[i] != 0 || !in_use[i]) continue;
@@ -226,6 +253,23 @@ std::optional<std::string> MissingSatellitesMessage(
     return std::string(kMissingSatellitesText) + name;
   }
   return std::nullopt;
+}
+
+std::size_t CountUnmatchedSatellites(ConstSettingsRecordView settings,
+                                     std::size_t old_count,
+                                     const SatelliteRebase& rebase) {
+  const std::size_t checked = std::min(old_count, kMaxSatellites);
+  const std::size_t new_count = settings.Satellites().Count();
+  const std::vector<bool> in_use = SatellitesInUse(settings, checked, false);
+  std::size_t unmatched = 0;
+  for (std::size_t i = 1; i <= checked; ++i) {
+    // Above the map's reach a satellite keeps its number while the new list
+    // has one.
+    const bool moved =
+        i <= kMappedSatellites ? rebase.map[i] == 0 : i > new_count;
+    if (in_use[i] && moved) ++unmatched;
+  }
+  return unmatched;
 }
 
 void FindFreeSlots(ConstSettingsRecordView settings,
@@ -252,8 +296,9 @@ void FindFreeSlots(ConstSettingsRecordView settings,
   rebase.free_slot_count = static_cast<int64_t>(rebase.free_slots.size());
 }
 
-void RepointToNewSatellites(SettingsRecordView<> settings,
-                            const SatelliteRebase& rebase) {
+RepointOutcome RepointToNewSatellites(SettingsRecordView<> settings,
+                                      const SatelliteRebase& rebase) {
+  RepointOutcome outcome;
   const uint16_t last = settings.Satellites().Count();
   const auto channels = settings.Channels();
   for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
@@ -262,21 +307,28 @@ void RepointToNewSatellites(SettingsRecordView<> settings,
     // A link or an online service is on no satellite and stays so.
     if (IsUntunedChannel(c)) continue;
     uint16_t satellite = c.Get(channel::kSatelliteIndex);
+    if (satellite == 0 && last != 0) ++outcome.channels_without_satellite;
     if (satellite >= 1 && satellite <= kMappedSatellites)
       satellite = rebase.map[satellite];
     if (satellite == 0 || satellite > last) satellite = last;
     c.Set(channel::kSatelliteIndex, satellite);
   }
-  if (rebase.transponders_loaded) return;
+  if (rebase.transponders_loaded) return outcome;
 
   const auto transponders = settings.Transponders();
   const std::size_t count = transponders.ClampedCount();
   // Old number -> new number; 0 for a dropped transponder.
   std::vector<uint16_t> renumbered(count + 1, 0);
   std::size_t kept = 0;
+  std::size_t& dropped = outcome.transponders_dropped;
   for (std::size_t t = 1; t <= count; ++t) {
     const uint16_t old = transponders[t].Get(transponder::kSatelliteIndex);
-    if (old < 1 || old > kMappedSatellites || rebase.map[old] == 0) continue;
+    if (old < 1 || old > kMappedSatellites || rebase.map[old] == 0) {
+      // One on no satellite without a frequency tuned nothing.
+      if (old != 0 || transponders[t].Get(transponder::kFrequency) != 0)
+        ++dropped;
+      continue;
+    }
     const Transponder target = transponders[++kept];
     if (kept != t) target.CopyFrom(transponders[t]);
     target.Set(transponder::kSatelliteIndex, rebase.map[old]);
@@ -290,6 +342,7 @@ void RepointToNewSatellites(SettingsRecordView<> settings,
     const uint16_t t = c.Get(channel::kTransponderIndex);
     if (t >= 1 && t <= count) c.Set(channel::kTransponderIndex, renumbered[t]);
   }
+  return outcome;
 }
 
 }  // namespace tovalu

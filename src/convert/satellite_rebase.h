@@ -55,6 +55,14 @@ void MatchSatellites(ConstSettingsRecordView settings, std::size_t old_count,
     ConstSettingsRecordView settings, std::size_t old_count,
     const SatelliteRebase& rebase);
 
+// How many of the old satellites 1 to `old_count` that channels (below the
+// marker types, internet links aside) lie on found no new satellite, their
+// channels going to the last one: those up to 1000 without a match, and
+// those above the new list's count.
+[[nodiscard]] std::size_t CountUnmatchedSatellites(
+    ConstSettingsRecordView settings, std::size_t old_count,
+    const SatelliteRebase& rebase);
+
 // The second half's free slots: SatelliteCount + 1 to the highest free slot
 // when the settings ask for slots above the count, else the satellites
 // 1 to min(1000, SatelliteCount) at position 0.
@@ -65,8 +73,15 @@ void FindFreeSlots(ConstSettingsRecordView settings,
 // Channels below the marker types take their new satellite, and those on no
 // or an unknown satellite the last one; unless the load brought transponders,
 // transponders on unmatched satellites are dropped and the rest re-pointed.
-void RepointToNewSatellites(SettingsRecordView<> settings,
-                            const SatelliteRebase& rebase);
+// Counts what the user is told of.
+struct RepointOutcome {
+  // Dropped transponders that had a satellite or a frequency.
+  std::size_t transponders_dropped = 0;
+  // Tuned channels on no satellite, put on the last one.
+  std::size_t channels_without_satellite = 0;
+};
+RepointOutcome RepointToNewSatellites(SettingsRecordView<> settings,
+                                      const SatelliteRebase& rebase);
 
 }  // namespace tovalu
 
