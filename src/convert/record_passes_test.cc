@@ -98,6 +98,10 @@ constexpr std::initializer_list<std::size_t> kUnusedChannelBytes = {
     174, 175, 382, 383, 384, 385, 386, 393, 394, 395, 396, 397,
     398, 399, 400, 401, 402, 403, 404, 405, 408, 409, 410, 430,
     431, 432, 433, 438, 443, 444, 445, 446, 451, 452};
+// Channel bytes read to tell an internet link and its two switches.
+constexpr std::size_t kDeliverySystemByte = 72;
+constexpr std::size_t kHideUrlByte = 385;
+constexpr std::size_t kIsWebsiteByte = 386;
 constexpr std::initializer_list<std::size_t> kUnusedTransponderBytes = {
     16, 17, 18, 19, 22, 23, 36, 37, 38,  39,  82,  83, 84,
     85, 87, 88, 89, 90, 91, 92, 93, 101, 102, 106, 107};
@@ -128,35 +132,54 @@ TEST(ClearUnusedFields, ClearsTheUnusedBytesOfCountedRecordsOnly) {
         1, c.last_transponder,
         MaskOf(TransponderRecord::kSize, kUnusedTransponderBytes));
     EXPECT_TRUE(ClearedExactly(before, set.settings(), [&](std::size_t i) {
-      return channel_bytes(i) || transponder_bytes(i);
+      if (transponder_bytes(i)) return true;
+      if (!channel_bytes(i)) return false;
+      // Where the pattern makes a channel an internet link, it keeps its
+      // two switches.
+      const std::size_t at =
+          (i - ChannelTable::kArrayOffset) % ChannelRecord::kSize;
+      const bool link =
+          before[i - at + kDeliverySystemByte] == kInternetLinkSystem;
+      return !(link && (at == kHideUrlByte || at == kIsWebsiteByte));
     }));
   }
 }
 
-// An untuned channel (a link) keeps the element type that marks it as the
-// receiver's own; a tuned channel with the same mark loses it like every
-// other unused byte.
-TEST(ClearUnusedFields, AnUntunedChannelKeepsItsElementMark) {
+// An internet link keeps its hidden-URL and web-site switches, and an
+// untuned channel (a link or one without satellite, frequency and symbol
+// rate) the element type that marks it as the receiver's own; a tuned channel
+// loses them like every other unused byte.
+TEST(ClearUnusedFields, LinksKeepTheirSwitchesAndUntunedChannelsTheirMark) {
   ForeignSet set;
   FillWithPattern(set.settings());
-  set.settings().Channels().SetCount(2);
+  set.settings().Channels().SetCount(3);
   set.settings().Transponders().SetCount(0);
-  for (const std::size_t n : {1, 2})
+  for (const std::size_t n : {1, 2, 3})
     set.channel(n).Set(channel::kServiceElementType, kApricoElement);
   set.channel(1).Set(channel::kDeliverySystem, kInternetLinkSystem);
   set.channel(2).Set(channel::kDeliverySystem, 0);
+  const Channel online = set.channel(3);
+  online.Set(channel::kDeliverySystem, 0);
+  online.Set(channel::kSatelliteIndex, 0);
+  online.Set(channel::kFrequency, 0);
+  online.Set(channel::kSymbolRate, 0);
   const std::vector<uint8_t> before = RecordBytes(set.settings());
   ClearUnusedFields(set.settings());
-  testing_support::ByteMask link_bytes =
-      MaskOf(ChannelRecord::kSize, kUnusedChannelBytes);
-  for (std::size_t b = 393; b < 397; ++b) link_bytes[b] = false;
-  const EntryBytes<ChannelTable> link(1, 1, link_bytes);
-  const EntryBytes<ChannelTable> tuned(
-      2, 2, MaskOf(ChannelRecord::kSize, kUnusedChannelBytes));
+
+  const auto unused_but = [](std::initializer_list<std::size_t> kept) {
+    testing_support::ByteMask mask =
+        MaskOf(ChannelRecord::kSize, kUnusedChannelBytes);
+    for (const std::size_t b : kept) mask[b] = false;
+    return mask;
+  };
+  const EntryBytes<ChannelTable> link(
+      1, 1, unused_but({kHideUrlByte, kIsWebsiteByte, 393, 394, 395, 396}));
+  const EntryBytes<ChannelTable> tuned(2, 2, unused_but({}));
+  const EntryBytes<ChannelTable> untuned(3, 3,
+                                         unused_but({393, 394, 395, 396}));
   EXPECT_TRUE(ClearedExactly(before, set.settings(), [&](std::size_t i) {
-    return link(i) || tuned(i);
+    return link(i) || tuned(i) || untuned(i);
   }));
-  EXPECT_EQ(set.channel(1).Get(channel::kServiceElementType), kApricoElement);
 }
 
 }  // namespace
