@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -67,9 +66,10 @@ class EntryBytes {
 
 // Each byte of `after` is 0 where `cleared` says so and equal to `before`
 // everywhere else; names the first bytes that are not.
-inline ::testing::AssertionResult ClearedExactly(
-    const std::vector<uint8_t>& before, ConstSettingsRecordView after,
-    const std::function<bool(std::size_t)>& cleared) {
+template <typename Cleared>
+::testing::AssertionResult ClearedExactly(const std::vector<uint8_t>& before,
+                                          ConstSettingsRecordView after,
+                                          const Cleared& cleared) {
   std::string wrong;
   std::size_t wrong_count = 0;
   for (std::size_t i = 0; i < SettingsRecord::kSize; ++i) {
