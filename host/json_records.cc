@@ -43,30 +43,12 @@ std::string TextOf(std::span<const uint8_t> field) {
   return Utf8FromText(ReadFixedText(field));
 }
 
-// True when `text` is whole UTF-8 (no stray or cut sequence).
-bool IsWholeUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<uint8_t>(text[i]);
-    const std::size_t length = lead < 0x80           ? 1
-                               : (lead >> 5) == 0x06 ? 2
-                               : (lead >> 4) == 0x0E ? 3
-                               : (lead >> 3) == 0x1E ? 4
-                                                     : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<uint8_t>(text[i + k]) & 0xC0) != 0x80) return false;
-    }
-    i += length;
-  }
-  return true;
-}
-
 // Satellite and favourite-list names keep the document's own UTF-8 in the
 // records, so they go to the JSON as they are; a name cut inside a letter
 // goes as single-byte text, as the other names do.
 std::string DocumentTextOf(std::string_view stored) {
-  return IsWholeUtf8(stored) ? std::string(stored)
-                             : Utf8FromText(std::string(stored));
+  return IsWellFormedUtf8(stored) ? std::string(stored)
+                                  : Utf8FromText(std::string(stored));
 }
 
 void PutFields(const uint8_t* record, std::span<const FieldForm> fields,

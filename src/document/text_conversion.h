@@ -32,6 +32,9 @@ bool TextFromUtf8(std::string_view utf8, std::string& out);
 // The same, appended to `out`.
 void AppendUtf8FromText(std::string_view text, std::string& out);
 
+// True when `text` is well-formed UTF-8: no stray, overlong or cut sequence.
+[[nodiscard]] bool IsWellFormedUtf8(std::string_view text);
+
 }  // namespace tovalu
 
 #endif  // TOVALU_DOCUMENT_TEXT_CONVERSION_H_

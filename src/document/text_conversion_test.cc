@@ -212,44 +212,55 @@ TEST(TextConversion, RoundTripsTheLettersOfEachMapping) {
   }
 }
 
-// True when `text` is well-formed UTF-8.
-bool IsUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto b = static_cast<uint8_t>(text[i]);
-    std::size_t length = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2
-                         : b >= 0xE0 && b <= 0xEF             ? 3
-                         : b >= 0xF0 && b <= 0xF4             ? 4
-                                                              : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<uint8_t>(text[i + k]) & 0xC0) != 0x80) return false;
-    }
-    i += length;
-  }
-  return true;
-}
-
 // Names as the receiver writes them, what the record holds after an open,
 // and what a save then writes.
 TEST(TextConversion, NamesKeepTheirLettersWhereTheyCan) {
   struct Name {
     std::string_view utf8, record, written;
   } const names[] = {
-      {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "L\xF3" "dz", "L\xC3\xB3" "dz"},  // Łódź
-      {"P\xC5\x99\xC3\xAD" "bram", "Pr\xED" "bram", "Pr\xC3\xAD" "bram"},
-      {"\xE2\x82\xAC" "uro", "EURuro", "EURuro"},
-      {"a\xE2\x80\x93" "b", "a-b", "a-b"},              // en dash, as before
-      {"\xC5\x9E" "i\xC5\x9F", "Sis", "Sis"},           // as before
-      {"\xC3\x98" "re", "re", "re"},                    // Ø dropped, as before
+      {"\xC5\x81\xC3\xB3"
+       "d\xC5\xBA",
+       "L\xF3"
+       "dz",
+       "L\xC3\xB3"
+       "dz"},  // Łódź
+      {"P\xC5\x99\xC3\xAD"
+       "bram",
+       "Pr\xED"
+       "bram",
+       "Pr\xC3\xAD"
+       "bram"},
+      {"\xE2\x82\xAC"
+       "uro",
+       "EURuro", "EURuro"},
+      {"a\xE2\x80\x93"
+       "b",
+       "a-b", "a-b"},  // en dash, as before
+      {"\xC5\x9E"
+       "i\xC5\x9F",
+       "Sis", "Sis"},  // as before
+      {"\xC3\x98"
+       "re",
+       "re", "re"},  // Ø dropped, as before
       {"\xD0\x9F\xD1\x80", "\x01\xCF\xF0", "\xD0\x9F\xD1\x80"},  // Пр
       {"\xCE\x91\xCF\x80", "\x03\xC1\xF0", "\xCE\x91\xCF\x80"},  // Απ
-      {"\xD0\x83", "\x01\xC3", "\xD0\x93"},             // Ѓ → Г, not і
-      {"\xD2\x90" "a", "\x01\xC3" "a", "\xD0\x93" "a"}, // Ґ → Г
-      {"\xE5\x8C\x97\xE4\xBA\xAC", "??", "??"},         // 北京
-      {"Fun \xF0\x9F\x98\x80", "Fun ?", "Fun ?"},       // emoji
-      {"a\xFF\xC3", "a??", "a??"},                      // no UTF-8
+      {"\xD0\x83", "\x01\xC3", "\xD0\x93"},  // Ѓ → Г, not і
+      {"\xD2\x90"
+       "a",
+       "\x01\xC3"
+       "a",
+       "\xD0\x93"
+       "a"},                                       // Ґ → Г
+      {"\xE5\x8C\x97\xE4\xBA\xAC", "??", "??"},    // 北京
+      {"Fun \xF0\x9F\x98\x80", "Fun ?", "Fun ?"},  // emoji
+      {"a\xFF\xC3", "a??", "a??"},                 // no UTF-8
       {"\xE2\x80\x9CQ\xE2\x80\x9D\xE2\x80\xA6", "\"Q\"...", "\"Q\"..."},
-      {"\xC5\x90" "r", "\xD6" "r", "\xC3\x96" "r"},     // Ő → Ö
+      {"\xC5\x90"
+       "r",
+       "\xD6"
+       "r",
+       "\xC3\x96"
+       "r"},  // Ő → Ö
   };
   for (const Name& name : names) {
     SCOPED_TRACE(Hex(name.utf8));
@@ -257,7 +268,7 @@ TEST(TextConversion, NamesKeepTheirLettersWhereTheyCan) {
     EXPECT_EQ(Hex(record), Hex(name.record));
     const std::string written = Utf8FromText(record);
     EXPECT_EQ(Hex(written), Hex(name.written));
-    EXPECT_TRUE(IsUtf8(written));
+    EXPECT_TRUE(IsWellFormedUtf8(written));
   }
 }
 
@@ -267,7 +278,7 @@ TEST(Utf8FromText, AlwaysWritesValidUtf8) {
     std::string text(marker);
     for (int b = 1; b <= 0xFF; ++b) text += static_cast<char>(b);
     SCOPED_TRACE(Hex(marker));
-    EXPECT_TRUE(IsUtf8(Utf8FromText(text)));
+    EXPECT_TRUE(IsWellFormedUtf8(Utf8FromText(text)));
   }
 }
 
@@ -276,7 +287,10 @@ TEST(TextFromUtf8, SaysWhetherItChangedTheName) {
   std::string out;
   EXPECT_FALSE(TextFromUtf8("Das Erste", out));
   EXPECT_FALSE(TextFromUtf8("M\xC3\xBCnchen \xD0\x9F \xE2\x80\x93", out));
-  EXPECT_TRUE(TextFromUtf8("\xC5\x81" "odz", out));
+  EXPECT_TRUE(
+      TextFromUtf8("\xC5\x81"
+                   "odz",
+                   out));
   EXPECT_TRUE(TextFromUtf8("x\xFF", out));
 }
 
