@@ -412,5 +412,67 @@ TEST_F(StcJsonTest, JsonErrorsNameTheEntryAndField) {
   EXPECT_FALSE(fs::exists(Out("bad.tvtpp")));
 }
 
+// JSON that is no records form is refused with the file and the fault named,
+// and nothing is saved.
+TEST_F(StcJsonTest, HostileJsonIsRefusedWithItsReason) {
+  struct Case {
+    const char* json;
+    const char* told;
+  };
+  const Case cases[] = {
+      {R"({"channels": [{"name": "A", "frequency": 1e400}]})", "is no JSON"},
+      {R"({"channels": [{"name": "A", "frequency": 1099511627776}]})",
+       "channels[0].frequency: 1099511627776 is not"},
+      {R"({"channels": [{"name": "A", "lists": {"1": -3}}]})",
+       "channels[0].lists: -3 is not 0 to 65535"},
+      {"{\"channels\": [{\"name\": \"\xff\"}]}", "is no JSON"},
+      {R"({"channels": [{"name": "A", "bogus": 1}]})",
+       "channels[0].bogus: is no field of this table"},
+  };
+  const std::string json = (folder_ / "hostile.json").string();
+  for (const char* command : {"import", "convert"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(command) + " " + c.json);
+      std::ofstream(json, std::ios::trunc) << c.json;
+      const StcRun run = stc_.Run({command, json, "--out", Out("h.tvtpp")});
+      EXPECT_EQ(run.status, 1);
+      EXPECT_NE(run.err.find("stc: " + json), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find(c.told), std::string::npos) << run.err;
+      EXPECT_FALSE(fs::exists(Out("h.tvtpp")));
+    }
+  }
+}
+
+// A set whose files cannot all be put in place stays as it was on disk: here
+// a folder stands where the links file would go.
+TEST_F(StcJsonTest, ASetIsReplacedWholeOrNotAtAll) {
+  PrintJson({StcRunner::SamplePath(), "sample"});
+  const fs::path source = kFixtures / "satellite" / "set.tvtpp";
+  for (const char* command : {"import", "convert"}) {
+    SCOPED_TRACE(command);
+    const fs::path target = Out("kept.tvtpp");
+    fs::copy_file(source, target, fs::copy_options::overwrite_existing);
+    fs::copy_file(FileBeside(source, ".rdtpp"), FileBeside(target, ".rdtpp"),
+                  fs::copy_options::overwrite_existing);
+    fs::create_directories(FileBeside(target, ".lktpp"));
+    const StcRun run = stc_.Run({command, Json(), "--out", target.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(
+        run.err.find(FileBeside(target, ".lktpp") + " could not be written"),
+        std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("the set on disk was left as it was"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(ReadFileBytes(target.string()), ReadFileBytes(source.string()));
+    EXPECT_EQ(ReadFileBytes(FileBeside(target, ".rdtpp")),
+              ReadFileBytes(FileBeside(source, ".rdtpp")));
+    for (const auto& file : fs::directory_iterator(folder_ / "out")) {
+      EXPECT_FALSE(file.path().filename().string().starts_with(".stc-"))
+          << file.path();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tovalu

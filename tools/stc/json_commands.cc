@@ -79,7 +79,8 @@ std::optional<nlohmann::json> ReadJson(const std::string& path) {
   }
   try {
     return nlohmann::json::parse(file);
-  } catch (const nlohmann::json::parse_error& error) {
+  } catch (const nlohmann::json::exception& error) {
+    // A syntax fault, or a number too large for any field (1e400).
     std::fprintf(stderr, "stc: %s is no JSON: %s\n", path.c_str(),
                  error.what());
     return std::nullopt;
