@@ -1,6 +1,7 @@
 #include "host/json_records.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -96,6 +97,10 @@ class EntryPath {
 };
 
 int64_t IntegerOf(const Json& value, const FieldForm& f, const EntryPath& at) {
+  // A whole number beyond 64 bits reads as a floating one.
+  if (value.is_number_float() && std::fabs(value.get<double>()) >= 0x1p63 &&
+      value.get<double>() == std::trunc(value.get<double>()))
+    at.Fail(f.key, "is too large");
   if (!value.is_number_integer()) at.Fail(f.key, "is no integer");
   int64_t number = 0;
   if (value.is_number_unsigned()) {
@@ -128,9 +133,20 @@ const FieldForm* FindField(std::span<const FieldForm> fields,
   return nullptr;
 }
 
-void StoreName(const Json& value, std::span<uint8_t> field,
-               const EntryPath& at) {
-  StoreFixedText(TextFromUtf8(StringOf(value, kName, at)), field);
+// A name the record cannot hold whole is refused when `must_fit`: a channel's
+// or provider's name has no other place to live.
+void StoreName(const Json& value, std::span<uint8_t> field, const EntryPath& at,
+               bool must_fit) {
+  std::string text;
+  const bool stood_in = TextFromUtf8(StringOf(value, kName, at), text);
+  if (must_fit && stood_in)
+    at.Fail(kName, "has a character the records cannot hold");
+  if (must_fit && text.size() > field.size()) {
+    at.Fail(kName, "is " + std::to_string(text.size()) +
+                       " characters long, the record holds " +
+                       std::to_string(field.size()));
+  }
+  StoreFixedText(text, field);
 }
 
 void TakeChannelLists(const Json& lists, Channel c, const EntryPath& at) {
@@ -202,12 +218,12 @@ void FinishNothing(uint8_t*, const EntryTexts&, const EntryPath&,
                    DocumentTexts*) {}
 
 // A name under "name", stored into the entry's name field.
-template <auto kNameField>
+template <auto kNameField, bool kMustFit = true>
 bool TakeName(std::string_view key, const Json& value, uint8_t* record,
               const EntryPath& at, EntryTexts&) {
   if (key != kName) return false;
-  StoreName(value, std::span(record + kNameField.kOffset, kNameField.kSize),
-            at);
+  StoreName(value, std::span(record + kNameField.kOffset, kNameField.kSize), at,
+            kMustFit);
   return true;
 }
 
@@ -243,8 +259,9 @@ bool TakeRegionalKey(std::string_view key, const Json& value, uint8_t* record,
     return true;
   }
   if (key != kName) return false;
+  // The documents keep the whole text: the record may hold it cut.
   texts.name = StringOf(value, key, at);
-  return TakeName<regional::kName>(key, value, record, at, texts);
+  return TakeName<regional::kName, false>(key, value, record, at, texts);
 }
 
 bool TakeListNames(std::string_view key, const Json& value, uint8_t*,

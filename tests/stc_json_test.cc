@@ -416,8 +416,13 @@ TEST_F(StcJsonTest, JsonErrorsNameTheEntryAndField) {
 // and nothing is saved.
 TEST_F(StcJsonTest, HostileJsonIsRefusedWithItsReason) {
   struct Case {
-    const char* json;
+    std::string json;
     const char* told;
+  };
+  // One name a character longer than its record holds.
+  const auto named = [](const char* table, std::size_t length) {
+    return std::string(R"({")") + table + R"(": [{"name": ")" +
+           std::string(length, 'x') + R"("}]})";
   };
   const Case cases[] = {
       {R"({"channels": [{"name": "A", "frequency": 1e400}]})", "is no JSON"},
@@ -428,11 +433,19 @@ TEST_F(StcJsonTest, HostileJsonIsRefusedWithItsReason) {
       {"{\"channels\": [{\"name\": \"\xff\"}]}", "is no JSON"},
       {R"({"channels": [{"name": "A", "bogus": 1}]})",
        "channels[0].bogus: is no field of this table"},
+      {R"({"channels": [{"name": "A", "frequency": 1000000000000000000000}]})",
+       "channels[0].frequency: is too large"},
+      {named("channels", 61),
+       "channels[0].name: is 61 characters long, the record holds 60"},
+      {named("providers", 51),
+       "providers[0].name: is 51 characters long, the record holds 50"},
+      {R"({"channels": [{"name": "TV \u263a"}]})",
+       "channels[0].name: has a character the records cannot hold"},
   };
   const std::string json = (folder_ / "hostile.json").string();
   for (const char* command : {"import", "convert"}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(command) + " " + c.json);
+      SCOPED_TRACE(command + (" " + c.json));
       std::ofstream(json, std::ios::trunc) << c.json;
       const StcRun run = stc_.Run({command, json, "--out", Out("h.tvtpp")});
       EXPECT_EQ(run.status, 1);
