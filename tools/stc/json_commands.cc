@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "host/foreign_conversion.h"
@@ -71,14 +72,40 @@ bool ParseOptions(int count, char** arguments, bool convert,
   return !options.json_file.empty() && !options.run.out.empty();
 }
 
+// A key given twice in one object: the JSON reader would keep the last
+// silently.
+struct RepeatedKey {
+  std::string key;
+};
+
 std::optional<nlohmann::json> ReadJson(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     std::fprintf(stderr, "stc: cannot read %s\n", path.c_str());
     return std::nullopt;
   }
+  std::vector<std::unordered_set<std::string>> open_objects;
+  const auto refuse_repeated_keys =
+      [&open_objects](int, nlohmann::json::parse_event_t event,
+                      nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        if (event == Event::object_start) {
+          open_objects.emplace_back();
+        } else if (event == Event::object_end) {
+          open_objects.pop_back();
+        } else if (event == Event::key) {
+          std::string key = parsed.get<std::string>();
+          if (!open_objects.back().insert(key).second)
+            throw RepeatedKey{std::move(key)};
+        }
+        return true;
+      };
   try {
-    return nlohmann::json::parse(file);
+    return nlohmann::json::parse(file, refuse_repeated_keys);
+  } catch (const RepeatedKey& repeated) {
+    std::fprintf(stderr, "stc: %s: the key \"%s\" comes twice in one object\n",
+                 path.c_str(), repeated.key.c_str());
+    return std::nullopt;
   } catch (const nlohmann::json::exception& error) {
     // A syntax fault, or a number too large for any field (1e400).
     std::fprintf(stderr, "stc: %s is no JSON: %s\n", path.c_str(),
