@@ -409,6 +409,18 @@ void TakeGenres(const Json& genres, DocumentTexts* documents) {
   }
 }
 
+// One XML declaration and nothing beside it (a byte-order mark may lead):
+// the line opens each document as it is.
+bool IsDeclarationLine(std::string_view line) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (line.starts_with(kByteOrderMark))
+    line.remove_prefix(kByteOrderMark.size());
+  if (!line.starts_with(kXmlMark) || !line.ends_with("?>")) return false;
+  constexpr std::string_view kOutside("<>\r\n\0", 5);
+  return line.substr(1, line.size() - 2).find_first_of(kOutside) ==
+         std::string_view::npos;
+}
+
 // The facts of the set's documents: the XML declaration, the item style and
 // the order the lists are written in.
 void TakeDocuments(const Json& facts, DocumentTexts* documents) {
@@ -421,8 +433,7 @@ void TakeDocuments(const Json& facts, DocumentTexts* documents) {
     if (key == kXmlDeclaration) {
       if (!value.is_string()) throw JsonFormError(at + "is no text");
       taken.xml_declaration = value.get<std::string>();
-      if (taken.xml_declaration.find(kXmlMark) == std::string::npos ||
-          taken.xml_declaration.find_first_of("\r\n") != std::string::npos)
+      if (!IsDeclarationLine(taken.xml_declaration))
         throw JsonFormError(at + "is no XML declaration line");
     } else if (key == kItemStyle) {
       const std::string style =
