@@ -412,6 +412,40 @@ TEST_F(StcJsonTest, JsonErrorsNameTheEntryAndField) {
   EXPECT_FALSE(fs::exists(Out("bad.tvtpp")));
 }
 
+// Entries no channel uses do not stay in a saved set: the import says how
+// many of each table it could not keep.
+TEST_F(StcJsonTest, ImportTellsWhatTheSetDoesNotHold) {
+  nlohmann::json form = OpenJson(kFixtures / "satellite" / "set.tvtpp");
+  const std::size_t satellites = form["satellites"].size();
+  const std::size_t transponders = form["transponders"].size();
+  for (int i = 1; i <= 3; ++i) {
+    const std::string n = std::to_string(i);
+    form["satellites"].push_back({{"name", "Unused " + n}, {"position", i}});
+    form["providers"].push_back({{"name", "Unused " + n}});
+  }
+  form["transponders"].push_back({{"frequency", 10700},
+                                  {"symbol_rate", 22000},
+                                  {"satellite", satellites + 1}});
+  std::ofstream(Json(), std::ios::trunc) << form.dump();
+  const StcRun run = stc_.Run({"import", Json(), "--out", Out("u.tvtpp")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find(
+                "stc: the saved set does not hold all of the JSON "
+                "form (a set keeps what its channels use): 3 of its " +
+                std::to_string(satellites + 3) +
+                " satellites, 1 of "
+                "its " +
+                std::to_string(transponders + 1) + " transponders, 3 of its " +
+                std::to_string(form["providers"].size()) + " providers\n"),
+            std::string::npos)
+      << run.err;
+  // A set printed and imported again holds it all: not a word.
+  PrintJson({kFixtures / "satellite" / "set.tvtpp", "satellite/set.tvtpp"});
+  const StcRun again = stc_.Run({"import", Json(), "--out", Out("v.tvtpp")});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.err, "");
+}
+
 // JSON that is no records form is refused with the file and the fault named,
 // and nothing is saved.
 TEST_F(StcJsonTest, HostileJsonIsRefusedWithItsReason) {

@@ -177,6 +177,34 @@ bool Report(host::HostSession& session, const std::string& out) {
   return true;
 }
 
+// The entries of the JSON form's tables that the saved set, opened again,
+// does not hold (a set keeps what its channels use), told with counts.
+void TellWhatTheSetLeftOut(const nlohmann::json& json,
+                           ConstSettingsRecordView saved) {
+  const struct {
+    const char* table;
+    std::size_t kept;
+  } tables[] = {{"satellites", saved.Satellites().Count()},
+                {"transponders", saved.Transponders().Count()},
+                {"providers", saved.Providers().Count()},
+                {"regionals", saved.Regionals().Count()}};
+  std::string left_out;
+  for (const auto& [table, kept] : tables) {
+    const auto found = json.find(table);
+    if (found == json.end() || !found->is_array() || found->size() <= kept)
+      continue;
+    left_out += (left_out.empty() ? "" : ", ") +
+                std::to_string(found->size() - kept) + " of its " +
+                std::to_string(found->size()) + " " + table;
+  }
+  if (!left_out.empty()) {
+    std::fprintf(stderr,
+                 "stc: the saved set does not hold all of the JSON form "
+                 "(a set keeps what its channels use): %s\n",
+                 left_out.c_str());
+  }
+}
+
 // Without --satellites the conversion runs on the set an earlier run stored,
 // if any: say which.
 void NameStoredSatelliteSet() {
@@ -209,10 +237,13 @@ bool HandleImport(host::HostSession& session, int argument_count,
     return false;
   if (!host::SaveRecordsAsSet(session, options.base, options.run.out,
                               FillFromJson(*json, options.json_file),
-                              options.run.texts)) {
+                              options.run.texts) ||
+      !Report(session, options.run.out)) {
     return false;
   }
-  return Report(session, options.run.out);
+  TellWhatTheSetLeftOut(
+      *json, ConstSettingsRecordView(session.settings_record().data()));
+  return true;
 }
 
 bool HandleConvert(host::HostSession& session, int argument_count,
