@@ -356,9 +356,9 @@ std::multiset<std::string> ChannelFacts(const nlohmann::json& form) {
   return all;
 }
 
-// What the conversion changes on purpose, by set: it puts every channel on no
-// satellite on the set's last satellite. In cut_short the cut ends "ZDF HD"
-// before its satellite line.
+// What the conversion changes on purpose, by set, and tells: it puts every
+// tuned channel on no satellite on the set's last satellite. In cut_short the
+// cut ends "ZDF HD" before its satellite line.
 struct ExpectedMove {
   const char* set;
   const char* channel;
@@ -397,6 +397,20 @@ TEST_F(StcJsonTest, ConvertingOurOwnSetKeepsItsChannels) {
     const nlohmann::json converted = OpenJson(Out("c.tvtpp"));
     EXPECT_EQ(ChannelFacts(converted),
               AsTheConversionMovesThem(set.label, printed));
+    // Only a move is told; our own sets lose nothing else.
+    const bool moves = std::any_of(
+        std::begin(kExpectedMoves), std::end(kExpectedMoves),
+        [&](const ExpectedMove& move) { return set.label == move.set; });
+    EXPECT_EQ(run.err.find("The conversion left out what the receiver cannot "
+                           "take:\r\n- 1 channel with tuning but no "
+                           "satellite, put on the last satellite") !=
+                  std::string::npos,
+              moves)
+        << run.err;
+    if (!moves) {
+      EXPECT_EQ(run.err.find("The conversion left out"), std::string::npos)
+          << run.err;
+    }
   }
 }
 

@@ -36,9 +36,9 @@ void AddLine(std::string& text, std::size_t count, Noun noun,
 }  // namespace
 
 std::string LossesMessage(const ConversionLosses& losses) {
-  const std::string transponder_table_full =
-      "the receiver holds at most " + std::to_string(kMaxTransponders) +
-      " transponders";
+  const std::string transponder_table_full = "the receiver holds at most " +
+                                             std::to_string(kMaxTransponders) +
+                                             " transponders";
   std::string lines;
   AddLine(lines, losses.channels_over_limit, kChannel,
           "above the receiver's limit of " +
@@ -57,10 +57,11 @@ std::string LossesMessage(const ConversionLosses& losses) {
   AddLine(lines, losses.satellites_unmatched, kSatellite,
           "not found in the stored satellite set: their channels are put on "
           "its last satellite");
+  AddLine(lines, losses.channels_without_satellite, kChannel,
+          "with tuning but no satellite, put on the last satellite");
   AddLine(lines, losses.transponders_over_host_limit, kTransponder,
           "without channels above the host's limit of " +
-              std::to_string(losses.transponder_host_limit) +
-              " transponders");
+              std::to_string(losses.transponder_host_limit) + " transponders");
   AddLine(lines, losses.lists_without_satellite, kFavouriteList,
           "without a satellite of their own: no free satellite slot or list "
           "name was left");

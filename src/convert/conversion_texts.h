@@ -36,6 +36,8 @@ struct ConversionLosses {
   // Satellites with channels that found no satellite in the stored set:
   // those channels go to its last satellite.
   std::size_t satellites_unmatched = 0;
+  // Tuned channels that named no satellite: they go to the last one too.
+  std::size_t channels_without_satellite = 0;
   // Transponders no channel used, cut to the host's transponder table.
   std::size_t transponder_host_limit = 0;
   std::size_t transponders_over_host_limit = 0;

@@ -44,6 +44,10 @@ TEST(LossesMessage, LinesOfEachLimit) {
        "are put on its last satellite",
        "- 2 satellites not found in the stored satellite set: their channels "
        "are put on its last satellite"},
+      {&ConversionLosses::channels_without_satellite,
+       "- 1 channel with tuning but no satellite, put on the last satellite",
+       "- 2 channels with tuning but no satellite, put on the last "
+       "satellite"},
       {&ConversionLosses::transponders_over_host_limit,
        "- 1 transponder without channels above the host's limit of 3000 "
        "transponders",
@@ -80,13 +84,13 @@ TEST(LossesMessage, LinesOfEachLimit) {
     losses.provider_limit = 255;
     losses.list_limit = 16;
     losses.*c.count = 1;
-    EXPECT_EQ(LossesMessage(losses),
-              "The conversion left out what the receiver cannot take:\r\n" +
-                  c.one);
+    EXPECT_EQ(
+        LossesMessage(losses),
+        "The conversion left out what the receiver cannot take:\r\n" + c.one);
     losses.*c.count = 2;
-    EXPECT_EQ(LossesMessage(losses),
-              "The conversion left out what the receiver cannot take:\r\n" +
-                  c.two);
+    EXPECT_EQ(
+        LossesMessage(losses),
+        "The conversion left out what the receiver cannot take:\r\n" + c.two);
   }
 }
 

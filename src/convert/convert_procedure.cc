@@ -116,7 +116,9 @@ void ConvertSettings(HostContextView<> host, SettingsRecordView<> settings,
       static_cast<std::size_t>(std::max<int32_t>(conversion.channel_bound, 0));
   losses.channels_over_limit = before_bound - channels.Count();
   const auto transponders = settings.Transponders();
-  losses.transponders_unmatched = RepointToNewSatellites(settings, rebase);
+  const RepointOutcome repointed = RepointToNewSatellites(settings, rebase);
+  losses.transponders_unmatched = repointed.transponders_dropped;
+  losses.channels_without_satellite = repointed.channels_without_satellite;
 
   if (MapsS2ToS(conversion)) MapS2ToS(settings);
   if (RunsServiceFilter(conversion.sets.service_types)) {
@@ -158,9 +160,9 @@ void ConvertSettings(HostContextView<> host, SettingsRecordView<> settings,
   ListsFromGroups(settings, groupings, *backup);
   if (options.lists_move_up || options.lists_to_satellites) {
     if (options.lists_to_satellites) {
-      const ListSatelliteLosses duplication = DuplicateListsOntoSatellites(
-          settings, conversion, groupings, rebase, *backup, backed_up,
-          backup_numbers);
+      const ListSatelliteLosses duplication =
+          DuplicateListsOntoSatellites(settings, conversion, groupings, rebase,
+                                       *backup, backed_up, backup_numbers);
       losses.lists_without_satellite = duplication.lists_without_satellite;
       losses.copies_over_channel_limit = duplication.copies_over_channel_limit;
       losses.copies_without_transponder =

@@ -14,6 +14,22 @@
 
 namespace tovalu::testing_support {
 
+// The tuning values a transponder match looks at. A channel's `key` is its
+// own KeyValue; the transponder it looks for carries key + 1.
+struct Tuning {
+  uint16_t satellite = 1;
+  int32_t frequency = 11000;
+  int32_t symbol_rate = 27500;
+  uint8_t polarisation = 0;
+  uint8_t system = 0;
+  uint8_t modulation = 0;
+  int32_t key = 0;
+  uint16_t network_word = 0;
+  uint16_t stream_word = 0;
+  uint8_t extra = 0;
+  uint8_t keep_tuning = 0;  // channels only
+};
+
 class ForeignSet {
  public:
   ForeignSet() : host_(HostContext::kSize), settings_(SettingsRecord::kSize) {
@@ -83,6 +99,36 @@ class ForeignSet {
       c.Set(channel::kPolarisation, tr.Get(transponder::kPolarisation));
       c.Set(channel::kDeliverySystem, tr.Get(transponder::kDeliverySystem));
     }
+    return n;
+  }
+
+  uint16_t AddTransponder(const Tuning& tuning) {
+    const uint16_t n =
+        AddTransponder(tuning.satellite, tuning.frequency, tuning.symbol_rate,
+                       tuning.polarisation, tuning.system);
+    const Transponder t = transponder(n);
+    t.Set(transponder::kModulation, tuning.modulation);
+    t.Set(transponder::kKeyValue, tuning.key);
+    t.Set(transponder::kNetworkWord, tuning.network_word);
+    t.Set(transponder::kStreamWord, tuning.stream_word);
+    t.Set(transponder::kSystemExtra, tuning.extra);
+    return n;
+  }
+
+  // A channel on no transponder with tuning values of its own.
+  uint16_t AddChannel(const Tuning& tuning) {
+    const uint16_t n = AddChannel("Tuned", tuning.satellite, 0);
+    const Channel c = channel(n);
+    c.Set(channel::kFrequency, tuning.frequency);
+    c.SetLowBits(channel::kSymbolRate, tuning.symbol_rate);
+    c.Set(channel::kPolarisation, tuning.polarisation);
+    c.Set(channel::kDeliverySystem, tuning.system);
+    c.Set(channel::kModulation, tuning.modulation);
+    c.Set(channel::kKeyValue, tuning.key);
+    c.Set(channel::kNetworkWord, tuning.network_word);
+    c.Set(channel::kStreamWord, tuning.stream_word);
+    c.Set(channel::kSystemExtra, tuning.extra);
+    c.Set(channel::kKeepTuning, tuning.keep_tuning);
     return n;
   }
 

@@ -17,6 +17,15 @@ namespace {
 constexpr std::size_t kClassicChannels = 8000;
 constexpr uint16_t kFirstPosition = 1;
 
+// The favourite-list area in front of the providers holds this many list
+// records, the 100 lists of the table among them; the host's value at offset
+// 60 is cleared on every one.
+constexpr std::size_t kListAreaEntries = 1500;
+using ListArea = settings_record::FavouriteListTable;
+static_assert(ListArea::EntryOffset(kListAreaEntries) +
+                  FavouriteListRecord::kSize ==
+              settings_record::ProviderTable::kCountOffset);
+
 std::size_t ClassicCount(ConstSettingsRecordView settings) {
   return std::min<std::size_t>(settings.Channels().ClampedCount(),
                                kClassicChannels);
@@ -118,8 +127,10 @@ void StoreListNames(SettingsRecordView<> settings,
     }
   }
   if (groupings.wide_lists) regionals.SetCount(static_cast<uint16_t>(count));
-  for (std::size_t k = 1; k <= lists.Capacity(); ++k)
-    lists[k].Set(favourite_list::kListValue60, 0);
+  for (std::size_t k = 1; k <= kListAreaEntries; ++k) {
+    FavouriteList(settings.data() + ListArea::EntryOffset(k))
+        .Set(favourite_list::kListValue60, 0);
+  }
 }
 
 std::size_t CountListsAboveCount(ConstSettingsRecordView settings,

@@ -31,7 +31,7 @@ void ClearMarkedMemberships(SettingsRecordView<> settings);
 
 // Cuts FavouriteListCount to the settings' bound and to 100 and stores the
 // names (in the regionals for wide favourite lists); clears the value at
-// offset 60 of every favourite list.
+// offset 60 of all 1500 records of the favourite-list area.
 void StoreListNames(SettingsRecordView<> settings,
                     const ConversionSettings& conversion,
                     const Groupings& groupings);

@@ -170,9 +170,9 @@ void RebaseSatellites(HostContextView<> host, SettingsRecordView<> settings,
               host.data() + hc::TransponderTable::EntryOffset(1),
               transponder_count * TransponderRecord::kSize);
   rebase.host_transponder_count = transponder_count;
-  rebase.transponders_cut =
-      rebase.transponders_loaded ? 0
-                                 : KeepMarkerTransponders(settings, cut_from);
+  rebase.transponders_cut = rebase.transponders_loaded
+                                ? 0
+                                : KeepMarkerTransponders(settings, cut_from);
 
   MatchSatellites(settings, old_count, rebase);
 }
@@ -296,8 +296,9 @@ void FindFreeSlots(ConstSettingsRecordView settings,
   rebase.free_slot_count = static_cast<int64_t>(rebase.free_slots.size());
 }
 
-std::size_t RepointToNewSatellites(SettingsRecordView<> settings,
-                                   const SatelliteRebase& rebase) {
+RepointOutcome RepointToNewSatellites(SettingsRecordView<> settings,
+                                      const SatelliteRebase& rebase) {
+  RepointOutcome outcome;
   const uint16_t last = settings.Satellites().Count();
   const auto channels = settings.Channels();
   for (std::size_t n = 1; n <= channels.ClampedCount(); ++n) {
@@ -306,19 +307,20 @@ std::size_t RepointToNewSatellites(SettingsRecordView<> settings,
     // A link or an online service is on no satellite and stays so.
     if (IsUntunedChannel(c)) continue;
     uint16_t satellite = c.Get(channel::kSatelliteIndex);
+    if (satellite == 0 && last != 0) ++outcome.channels_without_satellite;
     if (satellite >= 1 && satellite <= kMappedSatellites)
       satellite = rebase.map[satellite];
     if (satellite == 0 || satellite > last) satellite = last;
     c.Set(channel::kSatelliteIndex, satellite);
   }
-  if (rebase.transponders_loaded) return 0;
+  if (rebase.transponders_loaded) return outcome;
 
   const auto transponders = settings.Transponders();
   const std::size_t count = transponders.ClampedCount();
   // Old number -> new number; 0 for a dropped transponder.
   std::vector<uint16_t> renumbered(count + 1, 0);
   std::size_t kept = 0;
-  std::size_t dropped = 0;
+  std::size_t& dropped = outcome.transponders_dropped;
   for (std::size_t t = 1; t <= count; ++t) {
     const uint16_t old = transponders[t].Get(transponder::kSatelliteIndex);
     if (old < 1 || old > kMappedSatellites || rebase.map[old] == 0) {
@@ -340,7 +342,7 @@ std::size_t RepointToNewSatellites(SettingsRecordView<> settings,
     const uint16_t t = c.Get(channel::kTransponderIndex);
     if (t >= 1 && t <= count) c.Set(channel::kTransponderIndex, renumbered[t]);
   }
-  return dropped;
+  return outcome;
 }
 
 }  // namespace tovalu

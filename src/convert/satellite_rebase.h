@@ -73,9 +73,15 @@ void FindFreeSlots(ConstSettingsRecordView settings,
 // Channels below the marker types take their new satellite, and those on no
 // or an unknown satellite the last one; unless the load brought transponders,
 // transponders on unmatched satellites are dropped and the rest re-pointed.
-// Returns how many dropped transponders had a satellite or a frequency.
-std::size_t RepointToNewSatellites(SettingsRecordView<> settings,
-                                   const SatelliteRebase& rebase);
+// Counts what the user is told of.
+struct RepointOutcome {
+  // Dropped transponders that had a satellite or a frequency.
+  std::size_t transponders_dropped = 0;
+  // Tuned channels on no satellite, put on the last one.
+  std::size_t channels_without_satellite = 0;
+};
+RepointOutcome RepointToNewSatellites(SettingsRecordView<> settings,
+                                      const SatelliteRebase& rebase);
 
 }  // namespace tovalu
 

@@ -159,6 +159,8 @@ TEST_F(RebaseTest, MarkerChannelsKeepTheirTransponderThroughTheCut) {
   const uint16_t within = set.AddChannel("Marker in", 1, 7, 255);
   const uint16_t stale = set.AddChannel("Marker stale", 1, 0, 254);
   set.channel(stale).Set(channel::kTransponderIndex, 4000);
+  const uint16_t just_past = set.AddChannel("Marker past", 1, 0, 255);
+  set.channel(just_past).Set(channel::kTransponderIndex, 3003);
   set.Publish();  // the host holds 3000 transponders
   SatelliteRebase rebase;
   RebaseSatellites(
@@ -168,6 +170,7 @@ TEST_F(RebaseTest, MarkerChannelsKeepTheirTransponderThroughTheCut) {
   EXPECT_EQ(set.transponder(3001).Get(transponder::kFrequency), 13002);
   EXPECT_EQ(set.channel(within).Get(channel::kTransponderIndex), 7);
   EXPECT_EQ(set.channel(stale).Get(channel::kTransponderIndex), 0);
+  EXPECT_EQ(set.channel(just_past).Get(channel::kTransponderIndex), 0);
 }
 
 TEST_F(RebaseTest, KeepsTheHostTransponderCountUnlessTheLoadReplacedIt) {

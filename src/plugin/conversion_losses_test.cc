@@ -111,6 +111,18 @@ TEST_F(ConversionLossesTest, TellsEachLimitWithCounts) {
        },
        "- 2 satellites not found in the stored satellite set: their channels "
        "are put on its last satellite"},
+      {"a tuned channel on no satellite", 0, 0,
+       [](ConversionLossesTest&, ForeignSet& set) {
+         set.AddSatellite("Astra 19.2E", 192);
+         set.AddTransponder(1, 11000, 27500);
+         set.AddChannel("On Astra", 1, 1);
+         const uint16_t lost = set.AddChannel("Cut before its satellite", 0, 0);
+         set.channel(lost).Set(channel::kSymbolRate, 22000);
+         // No satellite and no tuning: an online service, left as it is.
+         set.AddChannel("Online service", 0, 0);
+       },
+       "- 1 channel with tuning but no satellite, put on the last "
+       "satellite"},
       {"transponders above the host's table", 0, 0,
        [](ConversionLossesTest&, ForeignSet& set) {
          set.AddSatellite("Astra 19.2E", 192);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "convert/conversion_settings.h"
 #include "convert/convert_procedure.h"
@@ -18,6 +19,7 @@ namespace tovalu {
 namespace {
 
 using testing_support::ConversionTest;
+using testing_support::Tuning;
 
 TEST_F(ConversionTest, EmptyListStillGetsNamesAndCounts) {
   Convert(0);
@@ -334,6 +336,135 @@ TEST_F(ConversionTest, UntunedChannelsKeepTheirSystemUrlAndLists) {
       EXPECT_EQ(PositionIn(static_cast<uint16_t>(m), 1), 2);
       EXPECT_EQ(set_.settings().Transponders().Count(), 2)
           << "a transponder was made for an untuned channel";
+    }
+  }
+}
+
+// With the switches the plug-in's own editor information sets, a channel
+// finds the first transponder of its satellite, polarisation and delivery
+// system within the tolerance (5 with factor 1) whose modulation is 0 or its
+// own; keys, network and stream words and system extras do not separate.
+TEST_F(ConversionTest, TransponderMatchWithThePluginsOwnSettings) {
+  ASSERT_EQ(conversion_.match_key, 0);
+  ASSERT_EQ(conversion_.match_network_word, 0);
+  ASSERT_EQ(conversion_.match_stream_word, 0);
+  struct Case {
+    const char* what;
+    std::vector<Tuning> table;  // transponders 1, 2, ... of the foreign set
+    Tuning channel;
+    std::size_t expected;  // a transponder of the table, or size + 1
+  };
+  const Tuning t;  // 11000 MHz, 27500, horizontal, DVB-S on Astra
+  const Case cases[] = {
+      {"all equal", {t}, t, 1},
+      {"another satellite", {t}, {.satellite = 2}, 2},
+      {"another polarisation", {t}, {.polarisation = 1}, 2},
+      {"another delivery system", {t}, {.system = 9}, 2},
+      {"code 8 becomes DVB-S2 like its transponder",
+       {{.system = 9}},
+       {.system = 8},
+       1},
+      {"modulation 0 on the transponder", {t}, {.modulation = 5}, 1},
+      {"modulation equal", {{.modulation = 5}}, {.modulation = 5}, 1},
+      {"modulation different", {{.modulation = 5}}, {.modulation = 6}, 2},
+      {"keys differ", {{.key = 7}}, {.key = 41}, 1},
+      {"network words differ", {{.network_word = 1}}, {.network_word = 2}, 1},
+      {"stream words differ", {{.stream_word = 1}}, {.stream_word = 2}, 1},
+      {"system extras differ",
+       {{.system = 9, .extra = 1}},
+       {.system = 9, .extra = 2},
+       1},
+      {"frequency 5 above", {{.frequency = 11005}}, t, 1},
+      {"frequency 6 above", {{.frequency = 11006}}, t, 2},
+      {"frequency 5 below", {{.frequency = 10995}}, t, 1},
+      {"frequency 6 below", {{.frequency = 10994}}, t, 2},
+      {"symbol rate 5 above", {{.symbol_rate = 27505}}, t, 1},
+      {"symbol rate 6 below", {{.symbol_rate = 27494}}, t, 2},
+      {"the first within reach wins over an exact later one",
+       {{.frequency = 10996}, t},
+       t,
+       1},
+      {"the first within reach wins from a higher frequency",
+       {{.frequency = 11005}, {.frequency = 10998}},
+       {.frequency = 11001},
+       1},
+      {"an earlier one on another satellite does not",
+       {{.satellite = 2}, {.frequency = 11004}},
+       t,
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    set_.settings().Channels().SetCount(0);
+    set_.settings().Satellites().SetCount(0);
+    set_.settings().Transponders().SetCount(0);
+    set_.AddSatellite("Astra 19.2E", 192);
+    set_.AddSatellite("Hotbird 13.0E", 130);
+    for (const Tuning& tuning : c.table) set_.AddTransponder(tuning);
+    set_.AddChannel(c.channel);
+    Convert(0, 1);
+    ASSERT_EQ(set_.settings().Channels().Count(), 1);
+    EXPECT_EQ(set_.channel(1).Get(channel::kTransponderIndex), c.expected);
+    const std::size_t table_size = c.table.size();
+    EXPECT_EQ(set_.settings().Transponders().Count(),
+              c.expected > table_size ? table_size + 1 : table_size);
+  }
+}
+
+// The satellites' in-use byte is cleared only when the settings hold 1 there;
+// the rebuild then marks the satellites that channels use.
+TEST_F(ConversionTest, SatelliteUseIsClearedOnlyWhenTheSettingsSayOne) {
+  struct Case {
+    uint8_t clear_satellite_use;
+    uint8_t unused_after;
+  } const cases[] = {{0, 1}, {1, 0}, {2, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int{c.clear_satellite_use});
+    conversion_.clear_satellite_use = c.clear_satellite_use;
+    set_.settings().Channels().SetCount(0);
+    set_.settings().Satellites().SetCount(0);
+    set_.settings().Transponders().SetCount(0);
+    AddTwoSatellites();
+    set_.AddChannel("On Astra", 1, 1);
+    set_.satellite(1).Set(satellite::kByte143, 0);
+    set_.satellite(2).Set(satellite::kByte143, 1);
+    Convert(0);
+    EXPECT_EQ(set_.satellite(1).Get(satellite::kByte143), 1);
+    EXPECT_EQ(set_.satellite(2).Get(satellite::kByte143), c.unused_after);
+  }
+}
+
+// Only a number of the transponder table gives a channel that transponder's
+// system; 0 and numbers past the count name none, so a link stays a link.
+TEST_F(ConversionTest, LinksKeepTheirSystemWhateverTheirTransponderNumber) {
+  struct Case {
+    uint16_t transponder;
+    bool names_one;
+  } const cases[] = {{0, false},     {1, true},      {2, true},     {3, false},
+                     {10000, false}, {10001, false}, {65535, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.transponder);
+    set_.settings().Channels().SetCount(0);
+    set_.settings().Satellites().SetCount(0);
+    set_.settings().Transponders().SetCount(0);
+    AddTwoSatellites();
+    const uint16_t tuned_like = c.names_one ? c.transponder : 0;
+    // On the transponder's satellite and with its tuning where it names one.
+    const uint16_t link = set_.AddChannel("Web Radio", tuned_like, tuned_like);
+    set_.channel(link).Set(channel::kTransponderIndex, c.transponder);
+    set_.channel(link).Set(channel::kDeliverySystem, 12);
+    set_.channel(link).Set(channel::kServiceId, 2);
+    Convert(0);
+    ASSERT_EQ(set_.settings().Channels().Count(), 1);
+    const ConstChannel converted = set_.channel(1);
+    EXPECT_EQ(converted.Get(channel::kServiceId), 2);
+    if (c.names_one) {
+      EXPECT_EQ(converted.Get(channel::kDeliverySystem), 0);
+      EXPECT_EQ(converted.Get(channel::kTransponderIndex), c.transponder);
+    } else {
+      EXPECT_EQ(converted.Get(channel::kDeliverySystem), 12);
+      EXPECT_EQ(converted.Get(channel::kTransponderIndex), 0);
+      EXPECT_EQ(set_.settings().Transponders().Count(), 2);
     }
   }
 }

@@ -1,5 +1,6 @@
 // The conversion's rebuilding of favourite lists and providers from the
 // foreign groupings, option by option.
+#include <functional>
 #include <string>
 
 #include "plugin/conversion_test_fixture.h"
@@ -311,6 +312,72 @@ TEST_F(GroupingTest, ProviderOneForChannelsWithout) {
   Convert(0);
   EXPECT_EQ(set_.channel(1).Get(channel::kProviderIndex), 1);
   EXPECT_EQ(set_.channel(2).Get(channel::kProviderIndex), 5);
+}
+
+// Providers from lists or regionals, the marked channels' lists and the
+// default provider reach channel 8000 and stop before 8001.
+TEST_F(ConversionTest, ProvidersAndMarkedListsStopAtChannel8000) {
+  struct Case {
+    const char* what;
+    int32_t option_word;
+    uint8_t provider_for_unassigned;
+    // Prepares channel n, one of 8000 and 8001.
+    std::function<void(uint16_t)> prepare;
+    // What channel n holds after the conversion: touched or not.
+    std::function<bool(uint16_t)> touched;
+  } const cases[] = {
+      {"lists become providers", 0x0020, 0,
+       [this](uint16_t n) { Join(n, 2, 1); },
+       [this](uint16_t n) {
+         return set_.channel(n).Get(channel::kProviderIndex) == 3;
+       }},
+      {"regionals become providers", 0x0010, 0,
+       [this](uint16_t n) { set_.channel(n).Set(channel::kRegionalGroup, 2); },
+       [this](uint16_t n) {
+         return set_.channel(n).Get(channel::kProviderIndex) == 3;
+       }},
+      {"marked channels leave their lists", 0, 0,
+       [this](uint16_t n) {
+         const Channel c = set_.channel(n);
+         c.Set(channel::kServiceType, 254);  // keeps its mark through the
+         c.Set(channel::kDeleteMark, 6942);  // transponder rebuild
+         Join(n, 1, 1);
+       },
+       [this](uint16_t n) { return PositionIn(n, 1) == 0; }},
+      {"channels without a provider get provider 1", 0, 1,
+       [this](uint16_t n) { set_.channel(n).Set(channel::kProviderIndex, 0); },
+       [this](uint16_t n) {
+         return set_.channel(n).Get(channel::kProviderIndex) == 1;
+       }},
+  };
+  LiftChannelBound();
+  conversion_.automatic_lists = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    conversion_.provider_for_unassigned = c.provider_for_unassigned;
+    set_.settings().Channels().SetCount(0);
+    set_.settings().Satellites().SetCount(0);
+    set_.settings().Transponders().SetCount(0);
+    set_.settings().Providers().SetCount(0);
+    AddTwoSatellites();
+    const auto lists = set_.settings().FavouriteLists();
+    lists.SetCount(2);
+    StoreFixedText("Kids", lists[1].Bytes(favourite_list::kName));
+    StoreFixedText("News", lists[2].Bytes(favourite_list::kName));
+    const auto regionals = set_.settings().Regionals();
+    regionals.SetCount(2);
+    StoreFixedText("Reg N", regionals[1].Bytes(regional::kName));
+    StoreFixedText("Reg S", regionals[2].Bytes(regional::kName));
+    for (int i = 0; i < 8001; ++i) {
+      const uint16_t n = set_.AddChannel("C", 1, 1);
+      set_.channel(n).Set(channel::kProviderIndex, 7);
+    }
+    for (const uint16_t n : {8000, 8001}) c.prepare(n);
+    Convert(c.option_word);
+    ASSERT_EQ(set_.settings().Channels().Count(), 8001);
+    EXPECT_TRUE(c.touched(8000));
+    EXPECT_FALSE(c.touched(8001));
+  }
 }
 
 }  // namespace
