@@ -1,6 +1,7 @@
 #include "host/json_records.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -78,6 +79,10 @@ class EntryPath {
 };
 
 int64_t IntegerOf(const Json& value, const FieldForm& f, const EntryPath& at) {
+  // A whole number beyond 64 bits reads as a floating one.
+  if (value.is_number_float() && std::fabs(value.get<double>()) >= 0x1p63 &&
+      value.get<double>() == std::trunc(value.get<double>()))
+    at.Fail(f.key, "is too large");
   if (!value.is_number_integer()) at.Fail(f.key, "is no integer");
   int64_t number = 0;
   if (value.is_number_unsigned()) {
@@ -110,9 +115,20 @@ const FieldForm* FindField(std::span<const FieldForm> fields,
   return nullptr;
 }
 
-void StoreName(const Json& value, std::span<uint8_t> field,
-               const EntryPath& at) {
-  StoreFixedText(TextFromUtf8(StringOf(value, kName, at)), field);
+// A name the record cannot hold whole is refused when `must_fit`: a channel's
+// or provider's name has no other place to live.
+void StoreName(const Json& value, std::span<uint8_t> field, const EntryPath& at,
+               bool must_fit) {
+  std::string text;
+  const bool stood_in = TextFromUtf8(StringOf(value, kName, at), text);
+  if (must_fit && stood_in)
+    at.Fail(kName, "has a character the records cannot hold");
+  if (must_fit && text.size() > field.size()) {
+    at.Fail(kName, "is " + std::to_string(text.size()) +
+                       " characters long, the record holds " +
+                       std::to_string(field.size()));
+  }
+  StoreFixedText(text, field);
 }
 
 void TakeChannelLists(const Json& lists, Channel c, const EntryPath& at) {
@@ -184,12 +200,12 @@ void FinishNothing(uint8_t*, const EntryTexts&, const EntryPath&,
                    DocumentTexts*) {}
 
 // A name under "name", stored into the entry's name field.
-template <auto kNameField>
+template <auto kNameField, bool kMustFit = true>
 bool TakeName(std::string_view key, const Json& value, uint8_t* record,
               const EntryPath& at, EntryTexts&) {
   if (key != kName) return false;
-  StoreName(value, std::span(record + kNameField.kOffset, kNameField.kSize),
-            at);
+  StoreName(value, std::span(record + kNameField.kOffset, kNameField.kSize), at,
+            kMustFit);
   return true;
 }
 
@@ -225,8 +241,9 @@ bool TakeRegionalKey(std::string_view key, const Json& value, uint8_t* record,
     return true;
   }
   if (key != kName) return false;
+  // The documents keep the whole text: the record may hold it cut.
   texts.name = StringOf(value, key, at);
-  return TakeName<regional::kName>(key, value, record, at, texts);
+  return TakeName<regional::kName, false>(key, value, record, at, texts);
 }
 
 bool TakeListNames(std::string_view key, const Json& value, uint8_t*,
@@ -374,6 +391,18 @@ void TakeGenres(const Json& genres, DocumentTexts* documents) {
   }
 }
 
+// One XML declaration and nothing beside it (a byte-order mark may lead):
+// the line opens each document as it is.
+bool IsDeclarationLine(std::string_view line) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (line.starts_with(kByteOrderMark))
+    line.remove_prefix(kByteOrderMark.size());
+  if (!line.starts_with(kXmlMark) || !line.ends_with("?>")) return false;
+  constexpr std::string_view kOutside("<>\r\n\0", 5);
+  return line.substr(1, line.size() - 2).find_first_of(kOutside) ==
+         std::string_view::npos;
+}
+
 // The facts of the set's documents: the XML declaration, the item style and
 // the order the lists are written in.
 void TakeDocuments(const Json& facts, DocumentTexts* documents) {
@@ -386,8 +415,7 @@ void TakeDocuments(const Json& facts, DocumentTexts* documents) {
     if (key == kXmlDeclaration) {
       if (!value.is_string()) throw JsonFormError(at + "is no text");
       taken.xml_declaration = value.get<std::string>();
-      if (taken.xml_declaration.find(kXmlMark) == std::string::npos ||
-          taken.xml_declaration.find_first_of("\r\n") != std::string::npos)
+      if (!IsDeclarationLine(taken.xml_declaration))
         throw JsonFormError(at + "is no XML declaration line");
     } else if (key == kItemStyle) {
       const std::string style =

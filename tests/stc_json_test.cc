@@ -426,5 +426,122 @@ TEST_F(StcJsonTest, JsonErrorsNameTheEntryAndField) {
   EXPECT_FALSE(fs::exists(Out("bad.tvtpp")));
 }
 
+// Entries no channel uses do not stay in a saved set: the import says how
+// many of each table it could not keep.
+TEST_F(StcJsonTest, ImportTellsWhatTheSetDoesNotHold) {
+  nlohmann::json form = OpenJson(kFixtures / "satellite" / "set.tvtpp");
+  const std::size_t satellites = form["satellites"].size();
+  const std::size_t transponders = form["transponders"].size();
+  for (int i = 1; i <= 3; ++i) {
+    const std::string n = std::to_string(i);
+    form["satellites"].push_back({{"name", "Unused " + n}, {"position", i}});
+    form["providers"].push_back({{"name", "Unused " + n}});
+  }
+  form["transponders"].push_back({{"frequency", 10700},
+                                  {"symbol_rate", 22000},
+                                  {"satellite", satellites + 1}});
+  std::ofstream(Json(), std::ios::trunc) << form.dump();
+  const StcRun run = stc_.Run({"import", Json(), "--out", Out("u.tvtpp")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find(
+                "stc: the saved set does not hold all of the JSON "
+                "form (a set keeps what its channels use): 3 of its " +
+                std::to_string(satellites + 3) +
+                " satellites, 1 of "
+                "its " +
+                std::to_string(transponders + 1) + " transponders, 3 of its " +
+                std::to_string(form["providers"].size()) + " providers\n"),
+            std::string::npos)
+      << run.err;
+  // A set printed and imported again holds it all: not a word.
+  PrintJson({kFixtures / "satellite" / "set.tvtpp", "satellite/set.tvtpp"});
+  const StcRun again = stc_.Run({"import", Json(), "--out", Out("v.tvtpp")});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.err, "");
+}
+
+// JSON that is no records form is refused with the file and the fault named,
+// and nothing is saved.
+TEST_F(StcJsonTest, HostileJsonIsRefusedWithItsReason) {
+  struct Case {
+    std::string json;
+    const char* told;
+  };
+  // One name a character longer than its record holds.
+  const auto named = [](const char* table, std::size_t length) {
+    return std::string(R"({")") + table + R"(": [{"name": ")" +
+           std::string(length, 'x') + R"("}]})";
+  };
+  const Case cases[] = {
+      {R"({"channels": [{"name": "A", "frequency": 1e400}]})", "is no JSON"},
+      {R"({"channels": [{"name": "A", "frequency": 1099511627776}]})",
+       "channels[0].frequency: 1099511627776 is not"},
+      {R"({"channels": [{"name": "A", "lists": {"1": -3}}]})",
+       "channels[0].lists: -3 is not 0 to 65535"},
+      {"{\"channels\": [{\"name\": \"\xff\"}]}", "is no JSON"},
+      {R"({"channels": [{"name": "A", "name": "B"}]})",
+       R"(the key "name" comes twice in one object)"},
+      {R"({"channels": [], "channels": [{"name": "B"}]})",
+       R"(the key "channels" comes twice in one object)"},
+      {R"({"documents": {"xml_declaration": "<?xml version=\"1.0\"?><x/>"}})",
+       "documents.xml_declaration: is no XML declaration line"},
+      {R"({"documents": {"xml_declaration": "<x/><?xml version=\"1.0\"?>"}})",
+       "documents.xml_declaration: is no XML declaration line"},
+      {R"({"channels": [{"name": "A", "bogus": 1}]})",
+       "channels[0].bogus: is no field of this table"},
+      {R"({"channels": [{"name": "A", "frequency": 1000000000000000000000}]})",
+       "channels[0].frequency: is too large"},
+      {named("channels", 61),
+       "channels[0].name: is 61 characters long, the record holds 60"},
+      {named("providers", 51),
+       "providers[0].name: is 51 characters long, the record holds 50"},
+      {R"({"channels": [{"name": "TV \u263a"}]})",
+       "channels[0].name: has a character the records cannot hold"},
+  };
+  const std::string json = (folder_ / "hostile.json").string();
+  for (const char* command : {"import", "convert"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(command + (" " + c.json));
+      std::ofstream(json, std::ios::trunc) << c.json;
+      const StcRun run = stc_.Run({command, json, "--out", Out("h.tvtpp")});
+      EXPECT_EQ(run.status, 1);
+      EXPECT_NE(run.err.find("stc: " + json), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find(c.told), std::string::npos) << run.err;
+      EXPECT_FALSE(fs::exists(Out("h.tvtpp")));
+    }
+  }
+}
+
+// A set whose files cannot all be put in place stays as it was on disk: here
+// a folder stands where the links file would go.
+TEST_F(StcJsonTest, ASetIsReplacedWholeOrNotAtAll) {
+  PrintJson({StcRunner::SamplePath(), "sample"});
+  const fs::path source = kFixtures / "satellite" / "set.tvtpp";
+  for (const char* command : {"import", "convert"}) {
+    SCOPED_TRACE(command);
+    const fs::path target = Out("kept.tvtpp");
+    fs::copy_file(source, target, fs::copy_options::overwrite_existing);
+    fs::copy_file(FileBeside(source, ".rdtpp"), FileBeside(target, ".rdtpp"),
+                  fs::copy_options::overwrite_existing);
+    fs::create_directories(FileBeside(target, ".lktpp"));
+    const StcRun run = stc_.Run({command, Json(), "--out", target.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(
+        run.err.find(FileBeside(target, ".lktpp") + " could not be written"),
+        std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("the set on disk was left as it was"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(ReadFileBytes(target.string()), ReadFileBytes(source.string()));
+    EXPECT_EQ(ReadFileBytes(FileBeside(target, ".rdtpp")),
+              ReadFileBytes(FileBeside(source, ".rdtpp")));
+    for (const auto& file : fs::directory_iterator(folder_ / "out")) {
+      EXPECT_FALSE(file.path().filename().string().starts_with(".stc-"))
+          << file.path();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tovalu

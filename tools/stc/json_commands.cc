@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "host/foreign_conversion.h"
@@ -71,15 +72,42 @@ bool ParseOptions(int count, char** arguments, bool convert,
   return !options.json_file.empty() && !options.run.out.empty();
 }
 
+// A key given twice in one object: the JSON reader would keep the last
+// silently.
+struct RepeatedKey {
+  std::string key;
+};
+
 std::optional<nlohmann::json> ReadJson(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     std::fprintf(stderr, "stc: cannot read %s\n", path.c_str());
     return std::nullopt;
   }
+  std::vector<std::unordered_set<std::string>> open_objects;
+  const auto refuse_repeated_keys =
+      [&open_objects](int, nlohmann::json::parse_event_t event,
+                      nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        if (event == Event::object_start) {
+          open_objects.emplace_back();
+        } else if (event == Event::object_end) {
+          open_objects.pop_back();
+        } else if (event == Event::key) {
+          std::string key = parsed.get<std::string>();
+          if (!open_objects.back().insert(key).second)
+            throw RepeatedKey{std::move(key)};
+        }
+        return true;
+      };
   try {
-    return nlohmann::json::parse(file);
-  } catch (const nlohmann::json::parse_error& error) {
+    return nlohmann::json::parse(file, refuse_repeated_keys);
+  } catch (const RepeatedKey& repeated) {
+    std::fprintf(stderr, "stc: %s: the key \"%s\" comes twice in one object\n",
+                 path.c_str(), repeated.key.c_str());
+    return std::nullopt;
+  } catch (const nlohmann::json::exception& error) {
+    // A syntax fault, or a number too large for any field (1e400).
     std::fprintf(stderr, "stc: %s is no JSON: %s\n", path.c_str(),
                  error.what());
     return std::nullopt;
@@ -149,6 +177,34 @@ bool Report(host::HostSession& session, const std::string& out) {
   return true;
 }
 
+// The entries of the JSON form's tables that the saved set, opened again,
+// does not hold (a set keeps what its channels use), told with counts.
+void TellWhatTheSetLeftOut(const nlohmann::json& json,
+                           ConstSettingsRecordView saved) {
+  const struct {
+    const char* table;
+    std::size_t kept;
+  } tables[] = {{"satellites", saved.Satellites().Count()},
+                {"transponders", saved.Transponders().Count()},
+                {"providers", saved.Providers().Count()},
+                {"regionals", saved.Regionals().Count()}};
+  std::string left_out;
+  for (const auto& [table, kept] : tables) {
+    const auto found = json.find(table);
+    if (found == json.end() || !found->is_array() || found->size() <= kept)
+      continue;
+    left_out += (left_out.empty() ? "" : ", ") +
+                std::to_string(found->size() - kept) + " of its " +
+                std::to_string(found->size()) + " " + table;
+  }
+  if (!left_out.empty()) {
+    std::fprintf(stderr,
+                 "stc: the saved set does not hold all of the JSON form "
+                 "(a set keeps what its channels use): %s\n",
+                 left_out.c_str());
+  }
+}
+
 // Without --satellites the conversion runs on the set an earlier run stored,
 // if any: say which.
 void NameStoredSatelliteSet() {
@@ -181,10 +237,13 @@ bool HandleImport(host::HostSession& session, int argument_count,
     return false;
   if (!host::SaveRecordsAsSet(session, options.base, options.run.out,
                               FillFromJson(*json, options.json_file),
-                              options.run.texts)) {
+                              options.run.texts) ||
+      !Report(session, options.run.out)) {
     return false;
   }
-  return Report(session, options.run.out);
+  TellWhatTheSetLeftOut(
+      *json, ConstSettingsRecordView(session.settings_record().data()));
+  return true;
 }
 
 bool HandleConvert(host::HostSession& session, int argument_count,
