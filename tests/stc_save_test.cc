@@ -64,11 +64,32 @@ TEST_F(StcSaveTest, ReportsWhatIsNotWritten) {
   EXPECT_NE(unopened.err.find("does not open"), std::string::npos);
 }
 
+// A folder where the links file would go: the save is refused before it
+// writes, the old set stays whole, and the message names that file.
+TEST_F(StcSaveTest, ASetIsReplacedWholeOrNotAtAll) {
+  ASSERT_EQ(Save(kSample, folder_ / "first" / "Set.tvtpp").status, 0);
+  fs::remove(folder_ / "first" / "Set.lktpp");
+  fs::create_directory(folder_ / "first" / "Set.lktpp");
+  const std::string tv_before = ReadFileBytes(folder_ / "first" / "Set.tvtpp");
+  const StcRun run = Save(StcRunner::FixturesFolder() / "links" / "set.tvtpp",
+                          folder_ / "first" / "Set.tvtpp");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("File " + (folder_ / "first" / "Set.lktpp").string() +
+                         " could not be saved to disk (it is a folder or no "
+                         "regular file). The set on disk was left as it was."),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(ReadFileBytes(folder_ / "first" / "Set.tvtpp"), tv_before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "first"),
+                          fs::directory_iterator()),
+            3);
+}
+
 // Two processes that share a temp folder (and so the work-copy names) open
 // and save different sets at the same time: each gets exactly its own set.
 TEST_F(StcSaveTest, ParallelSavesOfTwoSetsEachGiveTheirOwnSet) {
-  const fs::path sets[] = {kSample,
-                           StcRunner::FixturesFolder() / "satellite" / "set.tvtpp"};
+  const fs::path sets[] = {
+      kSample, StcRunner::FixturesFolder() / "satellite" / "set.tvtpp"};
   const auto saved = [](const fs::path& folder) {
     std::string bytes;
     for (const char* extension : {".tvtpp", ".rdtpp", ".lktpp"}) {

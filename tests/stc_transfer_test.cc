@@ -47,11 +47,11 @@ class StcTransferTest : public testing::Test {
                     " XDG_DATA_HOME=" + stc_.data().string() +
                     " TMPDIR=" + stc_.tmp().string();
     }
-    return stc_.RunProgram(
-        {"sh", "-c",
-         "exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME " + environment + " " +
-             TOVALU_STC_PATH + " --plugin " + StcRunner::PluginPath() + " " +
-             arguments + " < " + (folder_ / "in").string()});
+    return stc_.RunProgram({"sh", "-c",
+                            "exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME " +
+                                environment + " " + TOVALU_STC_PATH +
+                                " --plugin " + StcRunner::PluginPath() + " " +
+                                arguments + " < " + (folder_ / "in").string()});
   }
   std::string Stick() { return (folder_ / "stick").string(); }
   // The satellite set as STEM.tvtpp, .rdtpp and .lktpp.
@@ -206,13 +206,13 @@ TEST_F(StcTransferTest, TransfersOnANewAccountLeaveTheirLogsInIt) {
 // byte for byte, and no temporary file.
 TEST_F(StcTransferTest, FailedWriteLeavesTheOldSetWhole) {
   const fs::path stick = folder_ / "stick";
-  for (const char* extension : {".tvtpp", ".rdtpp", ".lktpp"}) {
+  for (const char* extension : {".tvtpp", ".lktpp"}) {
     std::ofstream(stick / (std::string("TovaluSTC") + extension))
         << "the old set's " << extension << " file";
   }
+  // A folder in the second file's place.
+  fs::create_directory(stick / "TovaluSTC.rdtpp");
   const std::string before = Snapshot(stick);
-  // Something in the way of the second file's temporary.
-  fs::create_directory(stick / "TovaluSTC.rdtpp.new");
   const StcRun run =
       Stc("write " + (kFixtures / "satellite" / "set.tvtpp").string() +
           " --stick " + Stick() + " --yes");
@@ -220,7 +220,6 @@ TEST_F(StcTransferTest, FailedWriteLeavesTheOldSetWhole) {
   EXPECT_THAT(run.err, HasSubstr("Copying to the USB stick failed: "));
   EXPECT_THAT(run.err, HasSubstr("The files on the USB stick are unchanged."));
   EXPECT_THAT(run.err, HasSubstr("the set did not reach a USB stick"));
-  fs::remove(stick / "TovaluSTC.rdtpp.new");
   EXPECT_EQ(Snapshot(stick), before);
 }
 

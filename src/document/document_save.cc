@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "document/document_set.h"
-#include "platform/fresh_file.h"
+#include "platform/files_together.h"
 
 namespace tovalu {
 
@@ -27,13 +27,12 @@ bool WritesNothing(std::string_view target) {
 void SaveDocuments(Platform& platform, std::span<const std::string> names,
                    std::span<const std::string> documents) {
   const std::size_t count = std::min(names.size(), documents.size());
-  std::vector<std::string> targets, contents;
+  std::vector<FileReplacement> files;
   for (std::size_t i = 0; i < count; ++i) {
     if (names[i].empty()) continue;
-    targets.push_back(names[i]);
-    contents.push_back(documents[i]);
+    files.push_back(FileReplacement{names[i], documents[i]});
   }
-  ReplaceFilesTogether(platform, targets, contents);
+  ReplaceFilesTogether(platform, files);
 }
 
 }  // namespace tovalu

@@ -17,11 +17,12 @@ struct FileReplacement {
   std::string_view bytes;
 };
 
-// Writes each file under a temporary name beside its target (the target's
-// name + ".new") and flushes it to the device; only when all are complete do
-// the old files step aside (+ ".old") and the new ones take their names.
-// Throws IoError, naming the file and the cause, when any step fails: every
-// temporary is then removed and every target is put back as it was.
+// Writes each file under a fresh name beside its target (one that no other
+// writer uses) and flushes it to the device; only when all are complete do
+// the old files step aside and the new ones take their names. A target that
+// is a folder or another thing than a file is refused before anything is
+// written. Throws FileError naming the target that failed and the cause:
+// every fresh file is then removed and every target is as it was.
 void ReplaceFilesTogether(Platform& platform,
                           std::span<const FileReplacement> files);
 

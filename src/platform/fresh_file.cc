@@ -1,9 +1,6 @@
 #include "platform/fresh_file.h"
 
-#include <algorithm>
-#include <memory>
 #include <utility>
-#include <vector>
 
 namespace tovalu {
 
@@ -27,20 +24,6 @@ void FreshFile::Write(std::span<const std::string_view> pieces) {
 void FreshFile::PutInPlace() {
   platform_.RenameOver(fresh_, target_);
   in_place_ = true;
-}
-
-void ReplaceFilesTogether(Platform& platform,
-                          std::span<const std::string> targets,
-                          std::span<const std::string> contents) {
-  const std::size_t count = std::min(targets.size(), contents.size());
-  std::vector<std::unique_ptr<FreshFile>> files;
-  files.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    files.push_back(
-        std::make_unique<FreshFile>(platform, targets[i], Flush::kYes));
-    files.back()->Write(contents[i]);
-  }
-  for (const auto& file : files) file->PutInPlace();
 }
 
 }  // namespace tovalu

@@ -40,15 +40,6 @@ class FreshFile {
   bool in_place_ = false;
 };
 
-// Replaces each targets[i] with contents[i], all or none: every file is
-// written under a fresh name and flushed first, and only when all are
-// complete are they renamed over their targets. Throws FileError naming the
-// target that failed; the fresh files are gone then and the targets as they
-// were.
-void ReplaceFilesTogether(Platform& platform,
-                          std::span<const std::string> targets,
-                          std::span<const std::string> contents);
-
 }  // namespace tovalu
 
 #endif  // TOVALU_PLATFORM_FRESH_FILE_H_

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "platform/fake/fake_platform.h"
@@ -68,64 +67,6 @@ TEST(FreshFileTest, TwoWritersOfOneTargetNeverShareAFreshFile) {
   EXPECT_EQ(platform.files[kTarget], "first");
   second.PutInPlace();
   EXPECT_EQ(platform.files[kTarget], "second");
-}
-
-TEST(ReplaceFilesTogetherTest, AllOrNone) {
-  const std::string targets[] = {"/s/x.tvtpp", "/s/x.rdtpp", "/s/x.lktpp"};
-  const std::string contents[] = {"tv", "radio", "links"};
-  struct Case {
-    const char* what;
-    std::string failing;  // the target whose write fails; none when empty
-    bool full_disk;
-  } const cases[] = {
-      {"all written", "", false},
-      {"the disk full on the second", "/s/x.rdtpp", true},
-      {"the third not allowed", "/s/x.lktpp", false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    FakePlatform platform;
-    platform.AddFolderChain("/s");
-    const std::map<std::string, std::string> old = {
-        {"/s/x.tvtpp", "old tv"},
-        {"/s/x.rdtpp", "old radio"},
-        {"/s/x.lktpp", "old links"}};
-    for (const auto& [path, bytes] : old) platform.files[path] = bytes;
-    if (!c.failing.empty()) {
-      (c.full_disk ? platform.full_disk : platform.unwritable)
-          .insert(c.failing);
-      try {
-        ReplaceFilesTogether(platform, targets, contents);
-        ADD_FAILURE() << "no failure";
-      } catch (const FileError& error) {
-        EXPECT_EQ(error.path(), c.failing);
-        EXPECT_EQ(error.cause(), c.full_disk ? "No space left on device"
-                                             : "Permission denied");
-      }
-      EXPECT_EQ(platform.files, old);  // no fresh file left either
-    } else {
-      ReplaceFilesTogether(platform, targets, contents);
-      EXPECT_EQ(platform.files["/s/x.tvtpp"], "tv");
-      EXPECT_EQ(platform.files["/s/x.rdtpp"], "radio");
-      EXPECT_EQ(platform.files["/s/x.lktpp"], "links");
-      EXPECT_EQ(platform.files.size(), 3u);
-      EXPECT_EQ(platform.flushed.size(), 3u);
-    }
-  }
-}
-
-TEST(ReplaceFilesTogetherTest, AMissingFolderIsNamed) {
-  FakePlatform platform;
-  const std::string targets[] = {"/none/x.tvtpp"};
-  const std::string contents[] = {"tv"};
-  try {
-    ReplaceFilesTogether(platform, targets, contents);
-    ADD_FAILURE() << "no failure";
-  } catch (const FileError& error) {
-    EXPECT_EQ(error.path(), "/none/x.tvtpp");
-    EXPECT_EQ(error.cause(), "No such file or directory");
-  }
-  EXPECT_TRUE(platform.files.empty());
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "plugin/transfer_test_host.h"
 #include "transfer/dialog_text.h"
 #include "transfer/message_dialog.h"
 #include "transfer/transfer_steps.h"
-#include "plugin/transfer_test_host.h"
 #include "transfer/transfer_texts.h"
 
 namespace tovalu {
@@ -62,12 +62,13 @@ TEST_F(WriteWorkflowTest, CopiesTheThreeFilesToTheSticksRoot) {
                 PrepareDialogText(WriteInstruction(1)).message + "     ", 1));
   EXPECT_EQ(progress_.calls,
             (std::vector<std::string>{"status:", "hide", "result:2"}));
-  // Each file reached the device under its temporary name before any took
-  // the place of an old one.
+  // Each file reached the device under its fresh name before any took the
+  // place of an old one.
   for (const char* name : kSetFiles) {
-    EXPECT_NE(std::find(platform_.flushed_paths.begin(), platform_.flushed_paths.end(),
-                        root + name + ".new"),
-              platform_.flushed_paths.end())
+    EXPECT_TRUE(std::any_of(platform_.flushed.begin(), platform_.flushed.end(),
+                            [&](const std::string& fresh) {
+                              return fresh.starts_with(root + name + ".");
+                            }))
         << name;
   }
 
@@ -128,12 +129,12 @@ TEST_F(WriteWorkflowTest, StickGoneBeforeTheCopyIsToldAndLeavesNoFile) {
   EXPECT_EQ(Write(), 0);
   ASSERT_EQ(platform_.dialogs.size(), 2u);
   EXPECT_EQ(platform_.dialogs[1].label,
-            Label("Copying to the USB stick failed: Cannot create " + root +
-                  "TovaluSTC.tvtpp.new: no such folder\r\nThe files on the "
-                  "USB stick are unchanged."));
+            Label("Copying to the USB stick failed: " + root +
+                  "TovaluSTC.tvtpp: No such file or directory\r\nThe files "
+                  "on the USB stick are unchanged."));
   EXPECT_TRUE(FilesIn(root).empty());
   EXPECT_THAT(LogText("TovaluSTCwrite.logc"),
-              HasSubstr("Cannot create /media/E/TovaluSTC.tvtpp.new"));
+              HasSubstr("/media/E/TovaluSTC.tvtpp: No such file or directory"));
 }
 
 // The stick holds the old set or the new one, never a mix: a failure at any
@@ -141,7 +142,8 @@ TEST_F(WriteWorkflowTest, StickGoneBeforeTheCopyIsToldAndLeavesNoFile) {
 struct CopyFailureCase {
   const char* name;
   void (*fail)(FakePlatform& platform, const std::string& root);
-  std::string (*cause)(const std::string& root);
+  // What the message gives as the cause, once the write has failed.
+  std::string (*cause)(const FakePlatform& platform, const std::string& root);
 };
 
 class WriteCopyFailureTest
@@ -161,7 +163,8 @@ TEST_P(WriteCopyFailureTest, StickKeepsItsOldSetWhole) {
   EXPECT_EQ(FilesIn(root).size(), 3u);
   ASSERT_EQ(platform_.dialogs.size(), 2u);
   EXPECT_EQ(platform_.dialogs[1].label,
-            Label("Copying to the USB stick failed: " + GetParam().cause(root) +
+            Label("Copying to the USB stick failed: " +
+                  GetParam().cause(platform_, root) +
                   "\r\nThe files on the USB stick are unchanged."));
   EXPECT_EQ(progress_.calls,
             (std::vector<std::string>{"status:", "hide", "result:0"}));
@@ -172,37 +175,40 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CopyFailureCase{"SecondFileCannotBeWritten",
                         [](FakePlatform& platform, const std::string& root) {
-                          platform.unwritable.insert(root +
-                                                     "TovaluSTC.rdtpp.new");
+                          platform.unwritable.insert(root + "TovaluSTC.rdtpp");
                         },
-                        [](const std::string& root) {
-                          return "Cannot write " + root + "TovaluSTC.rdtpp.new";
+                        [](const FakePlatform&, const std::string& root) {
+                          return root + "TovaluSTC.rdtpp: Permission denied";
                         }},
-        CopyFailureCase{"SecondFileCannotTakeItsName",
-                        [](FakePlatform& platform, const std::string& root) {
-                          platform.unrenamable.insert(root +
-                                                      "TovaluSTC.rdtpp.new");
-                        },
-                        [](const std::string& root) {
-                          return "Cannot rename " + root +
-                                 "TovaluSTC.rdtpp.new to " + root +
-                                 "TovaluSTC.rdtpp";
-                        }}),
+        CopyFailureCase{
+            "ThirdFileCannotTakeItsName",
+            [](FakePlatform& platform, const std::string& root) {
+              platform.rename_fails_once_onto.insert(root + "TovaluSTC.lktpp");
+            },
+            [](const FakePlatform& platform, const std::string& root) {
+              // The fresh file the third file was written to.
+              std::string fresh;
+              for (const std::string& path : platform.flushed) {
+                if (path.starts_with(root + "TovaluSTC.lktpp.")) fresh = path;
+              }
+              return root + "TovaluSTC.lktpp: Cannot rename " + fresh + " to " +
+                     root + "TovaluSTC.lktpp";
+            }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WriteWorkflowTest, CopyFailureIsToldInGerman) {
   const std::string root = AddStick('E');
-  platform_.unwritable.insert(root + "TovaluSTC.lktpp.new");
+  platform_.unwritable.insert(root + "TovaluSTC.lktpp");
   host().Set(host_context::kLanguage, 0);
   Write();
   ASSERT_EQ(platform_.dialogs.size(), 2u);
-  EXPECT_EQ(platform_.dialogs[1].label,
-            ConvertDialogText("Kopieren auf den USB Stick fehlgeschlagen: "
-                              "Cannot write " +
-                                  root +
-                                  "TovaluSTC.lktpp.new\r\nDie Dateien auf "
-                                  "dem USB Stick sind unver\xE4ndert.     ",
-                              0));
+  EXPECT_EQ(
+      platform_.dialogs[1].label,
+      ConvertDialogText("Kopieren auf den USB Stick fehlgeschlagen: " + root +
+                            "TovaluSTC.lktpp: Permission denied\r\nDie "
+                            "Dateien auf dem USB Stick sind "
+                            "unver\xE4ndert.     ",
+                        0));
   EXPECT_TRUE(FilesIn(root).empty());
 }
 
@@ -259,7 +265,6 @@ std::string LockOldFile(FakePlatform& platform, const std::string& temp) {
   return "Cannot remove " + temp + "TovaluSTC.rdtpp: the file is in use";
 }
 
-
 INSTANTIATE_TEST_SUITE_P(
     Stops, WriteStopTest,
     testing::Values(
@@ -278,10 +283,12 @@ TEST_F(WriteWorkflowTest, UnsavedSetIsToldInTheHostsLanguage) {
     std::string message;
   };
   const Case cases[] = {
-      {1, "The settings could not be saved, nothing was written to the USB "
-          "stick: "},
-      {0, "Die Settings konnten nicht gespeichert werden, es wurde nichts auf "
-          "den USB Stick geschrieben: "},
+      {1,
+       "The settings could not be saved, nothing was written to the USB "
+       "stick: "},
+      {0,
+       "Die Settings konnten nicht gespeichert werden, es wurde nichts auf "
+       "den USB Stick geschrieben: "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
@@ -299,10 +306,10 @@ TEST_F(WriteWorkflowTest, UnsavedSetIsToldInTheHostsLanguage) {
     host().Set(host_context::kLanguage, static_cast<uint8_t>(c.language));
     fresh.Write(Arguments());
     ASSERT_EQ(platform_.dialogs.size(), 1u);
-    EXPECT_EQ(platform_.dialogs[0].label,
-              ConvertDialogText(c.message + stored +
-                                    " holds no XML declaration     ",
-                                c.language));
+    EXPECT_EQ(
+        platform_.dialogs[0].label,
+        ConvertDialogText(c.message + stored + " holds no XML declaration     ",
+                          c.language));
     EXPECT_TRUE(FilesIn(root).empty());
   }
 }

@@ -176,19 +176,18 @@ void CheckSetReplacement(CheckReport& report, Win32Platform& platform,
     }
     return files;
   };
-  platform.MakeFolder(stick + "s.rdtpp.new");  // in the second file's way
+  // A folder in the second file's place.
+  platform.RemoveFile(stick + "s.rdtpp");
+  platform.MakeFolder(stick + "s.rdtpp");
   report.Check(ThrowsIoError([&] {
                  ReplaceFilesTogether(platform, replacements("new"));
                }),
                "a set that cannot be written whole is refused");
-  bool old_kept = true;
-  for (const std::string& name : names) {
-    old_kept = old_kept && platform.ReadWholeFile(stick + name) == "old " + name;
-  }
-  report.Check(old_kept && !platform.PathExists(stick + "s.tvtpp.new") &&
-                   !platform.PathExists(stick + "s.tvtpp.old"),
+  report.Check(platform.ReadWholeFile(stick + "s.tvtpp") == "old s.tvtpp" &&
+                   platform.ReadWholeFile(stick + "s.lktpp") == "old s.lktpp" &&
+                   platform.ListFolder(stick).size() == 3,
                "the refused set leaves the old files and no temporary");
-  ::RemoveDirectoryA((stick + "s.rdtpp.new").c_str());
+  ::RemoveDirectoryA((stick + "s.rdtpp").c_str());
   ReplaceFilesTogether(platform, replacements("new"));
   const std::vector<std::string> left = platform.ListFolder(stick);
   report.Check(left.size() == 3 && platform.ReadWholeFile(stick + "s.lktpp") ==

@@ -66,8 +66,8 @@ std::optional<FileFacts> FakePlatform::ExamineFile(const std::string& path) {
   const auto it = files.find(path);
   if (it == files.end()) return std::nullopt;
   const auto size = file_sizes.find(path);
-  return FileFacts{true, size != file_sizes.end() ? size->second
-                                                  : it->second.size()};
+  return FileFacts{true,
+                   size != file_sizes.end() ? size->second : it->second.size()};
 }
 
 std::string FakePlatform::WriteFreshFile(
@@ -94,7 +94,7 @@ std::string FakePlatform::WriteFreshFile(
 void FakePlatform::RenameOver(const std::string& from, const std::string& to) {
   const auto it = files.find(from);
   if (it == files.end() || unwritable.contains(to) ||
-      unrenamable.contains(from)) {
+      unrenamable.contains(from) || rename_fails_once_onto.erase(to) != 0) {
     throw IoError("Cannot rename " + from + " to " + to);
   }
   files[to] = std::move(it->second);
@@ -121,7 +121,8 @@ bool FakePlatform::RemoveFile(const std::string& path) {
 }
 
 void FakePlatform::FlushToDevice(const std::string& path) {
-  if (!files.contains(path) && !folders.contains(WithoutTrailingSeparator(path))) {
+  if (!files.contains(path) &&
+      !folders.contains(WithoutTrailingSeparator(path))) {
     throw IoError("Cannot flush " + path + ": no such file");
   }
   flushed_paths.push_back(path);

@@ -81,11 +81,13 @@ class FakePlatform : public Platform {
 
   // Scripted state, open to the test.
   std::map<std::string, std::string> files;  // path -> bytes
-  std::set<std::string> folders;     // paths without the trailing separator
-  std::set<std::string> unwritable;  // writes to these paths fail
-  std::set<std::string> unreadable;  // reads of these paths fail
+  std::set<std::string> folders;      // paths without the trailing separator
+  std::set<std::string> unwritable;   // writes to these paths fail
+  std::set<std::string> unreadable;   // reads of these paths fail
   std::set<std::string> undeletable;  // removing these files fails
   std::set<std::string> unrenamable;  // renaming these files fails
+  // The next rename onto each of these paths fails (once).
+  std::set<std::string> rename_fails_once_onto;
   // Symbolic links: link path -> the folder it leads to (without trailing
   // separators). A link lists as a folder and as a link.
   std::map<std::string, std::string> links;
@@ -98,8 +100,8 @@ class FakePlatform : public Platform {
   std::map<std::string, uint64_t> file_sizes;
   std::set<std::string> flushed;  // fresh files written with a flush
   unsigned fresh_files_made = 0;
-  bool exchanges_files = true;       // ExchangeFiles works
-  bool text_is_utf8 = false;         // TextIsUtf8
+  bool exchanges_files = true;  // ExchangeFiles works
+  bool text_is_utf8 = false;    // TextIsUtf8
   LocalTime now{2026, 12, 12, 14, 3, 7, 45};
   std::optional<OsVersion> version = OsVersion{10, 0, 19045, 2, "", ""};
   std::vector<std::string> messages;  // every ShowMessage text
