@@ -35,9 +35,35 @@ int64_t Parse(std::string_view text) {
   return negative ? -value : value;
 }
 
+std::optional<int64_t> ParseWide(std::string_view text) {
+  bool negative = false;
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  constexpr std::size_t kMostDigits = 18;  // below 10^18 < 2^63
+  if (text.empty() || text.size() > kMostDigits) return std::nullopt;
+  int64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return negative ? -value : value;
+}
+
 void ThrowNotANumber(std::string_view text, std::string_view what) {
   throw FormatError(std::string(what) + " \"" + std::string(text) +
                     "\" is not a number");
 }
 
 }  // namespace tovalu::decimal_internal
+
+namespace tovalu {
+
+int64_t TuningNumberOrThrow(std::string_view text, std::string_view what) {
+  const std::optional<int64_t> value = decimal_internal::ParseWide(text);
+  if (!value) decimal_internal::ThrowNotANumber(text, what);
+  return *value;
+}
+
+}  // namespace tovalu

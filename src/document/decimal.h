@@ -23,6 +23,10 @@ inline constexpr int64_t kNotANumber = std::numeric_limits<int64_t>::min();
 
 [[noreturn]] void ThrowNotANumber(std::string_view text, std::string_view what);
 
+// An optional sign and up to 18 decimal digits: every value the writer puts
+// in a tuning element (unsigned 32-bit numbers, kHz of those) fits.
+[[nodiscard]] std::optional<int64_t> ParseWide(std::string_view text);
+
 }  // namespace decimal_internal
 
 [[nodiscard]] inline std::optional<int32_t> ParseDecimal(
@@ -41,6 +45,13 @@ inline constexpr int64_t kNotANumber = std::numeric_limits<int64_t>::min();
   }
   return static_cast<int32_t>(value);
 }
+
+// A number of a tuning element, which the writer writes unsigned: a negative
+// frequency comes back as a number above the signed range, and the caller
+// keeps its low bits, so that a saved set opens again. A FormatError naming
+// `what` and the text when it is no number.
+[[nodiscard]] int64_t TuningNumberOrThrow(std::string_view text,
+                                          std::string_view what);
 
 }  // namespace tovalu
 

@@ -226,7 +226,7 @@ void DocumentWalk::ApplyRule(ElementRule rule) {
       return;
     case ElementRule::kSymRate:
       Current().SetLowBits(channel::kSymbolRate,
-                           DecimalOrThrow(Content(), "symRate"));
+                           TuningNumberOrThrow(Content(), "symRate"));
       return;
     case ElementRule::kPlpId:
       Current().SetLowBits(channel::kPlpId, DecimalOrThrow(Content(), "plpid"));
@@ -235,12 +235,12 @@ void DocumentWalk::ApplyRule(ElementRule rule) {
       if (Content() == "website") Current().Set(channel::kIsWebsite, 1);
       return;
     case ElementRule::kTransponderFreq:
-      Current().Set(channel::kFrequency,
-                    DecimalOrThrow(Content(), "transponderFreq"));
+      Current().SetLowBits(channel::kFrequency,
+                           TuningNumberOrThrow(Content(), "transponderFreq"));
       return;
     case ElementRule::kFreq: {
-      const int32_t khz = DecimalOrThrow(Content(), "freq");
-      Current().Set(channel::kFrequency, khz / 1000);
+      const int64_t khz = TuningNumberOrThrow(Content(), "freq");
+      Current().SetLowBits(channel::kFrequency, khz / 1000);
       Current().SetLowBits(channel::kFrequencyFraction, khz % 1000);
       return;
     }

@@ -197,7 +197,7 @@ TEST_F(DocumentWalkTest, NumbersThatDoNotParseEndTheRead) {
       "<sid>12a</sid>",
       "<symRate> 27500</symRate>",
       "<plpid>0x1</plpid>",
-      "<transponderFreq>3000000000</transponderFreq>",
+      "<transponderFreq>3000000000000000000000</transponderFreq>",
       "<freq>-</freq>",
       "<satellite position=\"east\">Astra</satellite>",
       "<list id=\"one\" name=\"A\" lock=\"false\">",
@@ -207,6 +207,30 @@ TEST_F(DocumentWalkTest, NumbersThatDoNotParseEndTheRead) {
     EXPECT_THROW(
         Walk(std::string("<tvService id=\"1\" epgMarked=\"0\">\n") + line),
         FormatError);
+  }
+}
+
+// The writer writes tuning numbers unsigned, so that a negative frequency
+// comes back above the signed range; the read keeps the same bits, and a set
+// the plug-in saved opens again.
+TEST_F(DocumentWalkTest, TuningNumbersReadAsTheWriterWritesThem) {
+  struct Case {
+    const char* line;
+    int32_t frequency;
+    uint16_t symbol_rate;
+  } const cases[] = {
+      {"<transponderFreq>11494</transponderFreq>", 11494, 0},
+      {"<transponderFreq>4294967289</transponderFreq>", -7, 0},
+      {"<transponderFreq>-7</transponderFreq>", -7, 0},
+      {"<freq>4294967289000</freq>", -7, 0},
+      {"<freq>474166</freq>", 474, 0},
+      {"<symRate>4294967295</symRate>", 0, 65535},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Walk(std::string("<tvService id=\"1\" epgMarked=\"0\">\n") + c.line);
+    EXPECT_EQ(settings_.channel(1).Get(channel::kFrequency), c.frequency);
+    EXPECT_EQ(settings_.channel(1).Get(channel::kSymbolRate), c.symbol_rate);
   }
 }
 
