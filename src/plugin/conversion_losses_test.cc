@@ -36,6 +36,15 @@ class ConversionLossesTest : public ConversionTest {
     ConvertSettings(set_.host(), set_.settings(), 250, 0, conversion_, io);
   }
 
+  // Each case starts from the plug-in's own settings, no message and empty
+  // tables.
+  void StartCase() {
+    conversion_ = plugin_values_;
+    platform_.messages.clear();
+    ClearTables();
+    set_.settings().FavouriteLists().SetCount(0);
+  }
+
   // Empties the foreign tables and the slots the last case left filled.
   void ClearTables() {
     const auto channels = set_.settings().Channels();
@@ -77,6 +86,14 @@ class ConversionLossesTest : public ConversionTest {
       c.SetLowBits(channel::kSymbolRate, 27500);
     }
   }
+
+ private:
+  void SetUp() override {
+    ConversionTest::SetUp();
+    plugin_values_ = conversion_;
+  }
+
+  ConversionSettings plugin_values_;
 };
 
 TEST_F(ConversionLossesTest, TellsEachLimitWithCounts) {
@@ -184,13 +201,9 @@ TEST_F(ConversionLossesTest, TellsEachLimitWithCounts) {
        "- 2 favourite lists with channels above the receiver's limit of 16 "
        "favourite lists"},
   };
-  const ConversionSettings plugin_values = conversion_;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    conversion_ = plugin_values;
-    platform_.messages.clear();
-    ClearTables();
-    set_.settings().FavouriteLists().SetCount(0);
+    StartCase();
     c.make(*this, set_);
     if (c.kept_satellites != 0) {
       ConvertWithShorterList(c.option_word, c.kept_satellites);
@@ -229,13 +242,9 @@ TEST_F(ConversionLossesTest, SaysNothingWithinTheLimits) {
          set.AddChannel("On Hotbird", 2, 1);
        }},
   };
-  const ConversionSettings plugin_values = conversion_;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    conversion_ = plugin_values;
-    platform_.messages.clear();
-    ClearTables();
-    set_.settings().FavouriteLists().SetCount(0);
+    StartCase();
     c.make(*this, set_);
     Convert(c.option_word);
     EXPECT_EQ(Told(), "");
