@@ -120,44 +120,53 @@ std::string NamesUnreadableMessage(uint32_t count, int language_index) {
          " left empty.";
 }
 
-std::string ListIdsMessage(uint32_t lists_left_out,
-                           uint32_t memberships_left_out, uint32_t lists_merged,
-                           int language_index) {
+std::string ListFindingsMessage(const ListFindings& findings,
+                                int language_index) {
   const bool german = language_index == 0;
   const auto counted = [](uint32_t count, std::string_view one,
                           std::string_view many) {
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
   };
   std::string text;
-  if (lists_left_out != 0) {
-    text += german
-                ? counted(lists_left_out, "Favoritenliste hatte",
-                          "Favoritenlisten hatten") +
-                      " eine ID au\xDF"
-                      "erhalb von 0 bis 99 und wurde" +
-                      (lists_left_out == 1 ? "" : "n") + " weggelassen, mit " +
-                      counted(memberships_left_out, "Kanalzuordnung",
-                              "Kanalzuordnungen") +
-                      "."
-                : counted(lists_left_out, "favourite list", "favourite lists") +
-                      " had an id outside 0 to 99 and " +
-                      (lists_left_out == 1 ? "was" : "were") +
-                      " left out, with " +
-                      counted(memberships_left_out, "channel membership",
-                              "channel memberships") +
-                      ".";
-  }
-  if (lists_merged != 0) {
+  const auto add = [&text](const std::string& sentence) {
     if (!text.empty()) text += " ";
-    text += german ? counted(lists_merged, "Favoritenliste wiederholte",
-                             "Favoritenlisten wiederholten") +
-                         " die ID einer fr\xFCheren Liste derselben Datei; "
-                         "ihre Kan\xE4le kamen in jene Liste."
-                   : counted(lists_merged, "favourite list repeated",
-                             "favourite lists repeated") +
-                         " the id of an earlier list in the same file; " +
-                         (lists_merged == 1 ? "its" : "their") +
-                         " channels were put into that list.";
+    text += sentence;
+  };
+  if (const uint32_t n = findings.left_out; n != 0) {
+    add(german ? counted(n, "Favoritenliste hatte", "Favoritenlisten hatten") +
+                     " eine ID au\xDF"
+                     "erhalb von 0 bis 99 und wurde" +
+                     (n == 1 ? "" : "n") + " weggelassen, mit " +
+                     counted(findings.memberships_left_out, "Kanalzuordnung",
+                             "Kanalzuordnungen") +
+                     "."
+               : counted(n, "favourite list", "favourite lists") +
+                     " had an id outside 0 to 99 and " +
+                     (n == 1 ? "was" : "were") + " left out, with " +
+                     counted(findings.memberships_left_out,
+                             "channel membership", "channel memberships") +
+                     ".");
+  }
+  if (const uint32_t n = findings.merged; n != 0) {
+    add(german ? counted(n, "Favoritenliste wiederholte",
+                         "Favoritenlisten wiederholten") +
+                     " die ID einer fr\xFCheren Liste derselben Datei; ihre "
+                     "Kan\xE4le kamen in jene Liste."
+               : counted(n, "favourite list repeated",
+                         "favourite lists repeated") +
+                     " the id of an earlier list in the same file; " +
+                     (n == 1 ? "its" : "their") +
+                     " channels were put into that list.");
+  }
+  if (const uint32_t n = findings.refs_without_item; n != 0) {
+    add(german ? counted(n, "Favoritenlisten-Eintrag nennt",
+                         "Favoritenlisten-Eintr\xE4ge nennen") +
+                     " keinen Kanal der Liste; " +
+                     (n == 1 ? "er wurde" : "sie wurden") + " weggelassen."
+               : counted(n, "favourite-list entry names",
+                         "favourite-list entries name") +
+                     " no channel of the set; " +
+                     (n == 1 ? "it was" : "they were") + " left out.");
   }
   return text;
 }

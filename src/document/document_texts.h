@@ -10,6 +10,7 @@
 namespace tovalu {
 
 struct FileFinding;
+struct ListFindings;
 struct SaveShortfall;
 class RefusedFile;
 
@@ -33,12 +34,11 @@ inline constexpr std::string_view kBaseNotFoundMessage = "Base file not found";
 [[nodiscard]] std::string ListNamesCutMessage(uint32_t count,
                                               int language_index);
 // Favourite lists the open left out because their id names no list, with
-// the memberships they held, and lists whose repeated id merged them into an
-// earlier list of the same file; empty for none.
-[[nodiscard]] std::string ListIdsMessage(uint32_t lists_left_out,
-                                         uint32_t memberships_left_out,
-                                         uint32_t lists_merged,
-                                         int language_index);
+// the memberships they held, lists whose repeated id merged them into an
+// earlier list of the same file, and list entries that name no channel;
+// empty for none.
+[[nodiscard]] std::string ListFindingsMessage(const ListFindings& findings,
+                                              int language_index);
 // How many channel names the open could not read because their line has no
 // end tag; empty for none.
 [[nodiscard]] std::string NamesUnreadableMessage(uint32_t count,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "document/document_walk.h"
+
 namespace tovalu {
 namespace {
 
@@ -26,20 +28,24 @@ TEST(NamesUnreadableMessage, CountsInTheHostsLanguage) {
             "der Zeile fehlt; sie blieben leer.");
 }
 
-TEST(ListIdsMessage, CountsInTheHostsLanguage) {
-  EXPECT_EQ(ListIdsMessage(0, 0, 0, 5), "");
-  EXPECT_EQ(ListIdsMessage(2, 1, 0, 5),
+TEST(ListFindingsMessage, CountsInTheHostsLanguage) {
+  EXPECT_EQ(ListFindingsMessage({}, 5), "");
+  EXPECT_EQ(ListFindingsMessage({.left_out = 2, .memberships_left_out = 1}, 5),
             "2 favourite lists had an id outside 0 to 99 and were left out, "
             "with 1 channel membership.");
-  EXPECT_EQ(ListIdsMessage(0, 0, 3, 5),
+  EXPECT_EQ(ListFindingsMessage({.merged = 3, .refs_without_item = 1}, 5),
             "3 favourite lists repeated the id of an earlier list in the same "
-            "file; their channels were put into that list.");
-  EXPECT_EQ(ListIdsMessage(1, 0, 1, 0),
-            "1 Favoritenliste hatte eine ID au\xDF"
-            "erhalb von 0 bis 99 und "
-            "wurde weggelassen, mit 0 Kanalzuordnungen. 1 Favoritenliste "
-            "wiederholte die ID einer fr\xFCheren Liste derselben Datei; ihre "
-            "Kan\xE4le kamen in jene Liste.");
+            "file; their channels were put into that list. 1 favourite-list "
+            "entry names no channel of the set; it was left out.");
+  EXPECT_EQ(
+      ListFindingsMessage({.left_out = 1, .merged = 1, .refs_without_item = 2},
+                          0),
+      "1 Favoritenliste hatte eine ID au\xDF"
+      "erhalb von 0 bis 99 und wurde weggelassen, mit 0 Kanalzuordnungen. 1 "
+      "Favoritenliste wiederholte die ID einer fr\xFCheren Liste derselben "
+      "Datei; ihre Kan\xE4le kamen in jene Liste. 2 "
+      "Favoritenlisten-Eintr\xE4ge nennen keinen Kanal der Liste; sie wurden "
+      "weggelassen.");
 }
 
 }  // namespace

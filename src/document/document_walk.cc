@@ -368,12 +368,12 @@ void DocumentWalk::ApplyListRule() {
   list_left_out_ = number < 0 || number > kHighestListId;
   if (list_left_out_) {
     list_ = 0;  // no such list: its members are not stored
-    ++result_.lists_left_out;
+    ++result_.list_findings.left_out;
     return;
   }
   result_.lists.list_ids.push_back(id);
   list_ = static_cast<uint16_t>(number + 1);
-  if (lists_in_document_.test(list_)) ++result_.lists_merged;
+  if (lists_in_document_.test(list_)) ++result_.list_findings.merged;
   lists_in_document_.set(list_);
   lists_.SetCount(std::max(lists_.Count(), list_));
   const FavouriteList list = lists_[list_];
@@ -401,11 +401,14 @@ void DocumentWalk::ApplyRefRule() {
   if (list_ == 0 && !list_left_out_) return;
   const std::string_view ref = Content();
   const std::optional<int32_t> id = ParseDecimal(ref);
-  if (!id || !IsPlainDecimal(ref)) return;
-  const uint16_t* member = id_map_.Find(*id);
-  if (member == nullptr) return;
+  const uint16_t* member =
+      id && IsPlainDecimal(ref) ? id_map_.Find(*id) : nullptr;
   if (list_left_out_) {
-    ++result_.memberships_left_out;
+    if (member != nullptr) ++result_.list_findings.memberships_left_out;
+    return;
+  }
+  if (member == nullptr) {
+    ++result_.list_findings.refs_without_item;
     return;
   }
   SetDirectListPosition(channels_[*member], list_,

@@ -19,6 +19,19 @@ namespace tovalu {
 // The channel table's limit: a set with more items is refused.
 inline constexpr uint32_t kMaxChannels = 20000;
 
+// What the open found wrong with the documents' favourite lists.
+struct ListFindings {
+  // Lists whose id names no favourite list (outside 0 to 99): they were left
+  // out, with the memberships their refs held.
+  uint32_t left_out = 0;
+  uint32_t memberships_left_out = 0;
+  // Lists whose id an earlier list of the same document used: their members
+  // joined that list.
+  uint32_t merged = 0;
+  // Refs of a list that name no item: left out.
+  uint32_t refs_without_item = 0;
+};
+
 struct WalkResult {
   ReaderLists lists;
   std::string xml_declaration;  // the last line that contains "<?xml"
@@ -33,13 +46,7 @@ struct WalkResult {
   // Favourite lists whose TV and radio names did not fit their one name field
   // together and were cut.
   uint32_t list_names_cut = 0;
-  // Lists whose id names no favourite list (outside 0 to 99): they were left
-  // out, with the memberships their refs held.
-  uint32_t lists_left_out = 0;
-  uint32_t memberships_left_out = 0;
-  // Lists whose id an earlier list of the same document used: their members
-  // joined that list.
-  uint32_t lists_merged = 0;
+  ListFindings list_findings;
 };
 
 // Clears `settings`, stores the fixed satellites and applies the element rules

@@ -305,8 +305,10 @@ TEST_F(DocumentWalkTest, FavouriteListsTakeNamesFromTvAndRadio) {
   EXPECT_EQ(result.lists.list_ids,
             (std::vector<std::string>{"2", "0", "2", "2"}));
   // One list named in each document is one list, not a repeated id.
-  EXPECT_EQ(result.lists_merged, 0u);
-  EXPECT_EQ(result.lists_left_out, 0u);
+  EXPECT_EQ(result.list_findings.merged, 0u);
+  EXPECT_EQ(result.list_findings.left_out, 0u);
+  // Refs 99 and 05 name no item.
+  EXPECT_EQ(result.list_findings.refs_without_item, 2u);
 }
 
 // A name whose line has no end tag reads as empty and is counted; an empty
@@ -341,7 +343,7 @@ TEST_F(DocumentWalkTest, ARepeatedListIdInOneDocumentIsCounted) {
       "<list id=\"4\" name=\"Sport\" lock=\"false\">\n<ref>1</ref>\n"
       "<list id=\"4\" name=\"Filme\" lock=\"false\">\n<ref>2</ref>\n"
       "RadioFile\n<list id=\"4\" name=\"Musik\" lock=\"false\"/>\n");
-  EXPECT_EQ(result.lists_merged, 1u);
+  EXPECT_EQ(result.list_findings.merged, 1u);
   EXPECT_EQ(ListPositionOf(settings_.channel(1), 5, ListPositionForm::kDirect),
             1);
   EXPECT_EQ(ListPositionOf(settings_.channel(2), 5, ListPositionForm::kDirect),
@@ -411,8 +413,8 @@ TEST_F(DocumentWalkTest, ListIdsOutsideTheTableAreIgnored) {
   EXPECT_EQ(settings_.view().FavouriteLists().Count(), 100);
   EXPECT_EQ(result.lists.list_ids, std::vector<std::string>{"99"});
   // Both lists left out are told, with the one membership each held.
-  EXPECT_EQ(result.lists_left_out, 2u);
-  EXPECT_EQ(result.memberships_left_out, 2u);
+  EXPECT_EQ(result.list_findings.left_out, 2u);
+  EXPECT_EQ(result.list_findings.memberships_left_out, 2u);
 }
 
 TEST_F(DocumentWalkTest, ProvidersAreShared) {

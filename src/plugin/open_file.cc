@@ -136,11 +136,10 @@ bool Plugin::OpenFile(std::string_view file_name, uint8_t* host_context,
         !unreadable.empty()) {
       platform_.ShowMessage(unreadable);
     }
-    if (const std::string ids = ListIdsMessage(
-            outcome.walk.lists_left_out, outcome.walk.memberships_left_out,
-            outcome.walk.lists_merged, language);
-        !ids.empty()) {
-      platform_.ShowMessage(ids);
+    if (const std::string lists =
+            ListFindingsMessage(outcome.walk.list_findings, language);
+        !lists.empty()) {
+      platform_.ShowMessage(lists);
     }
     if (!outcome.problem.empty()) platform_.ShowMessage(outcome.problem);
     open_problem_ = {};

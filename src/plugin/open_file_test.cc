@@ -346,6 +346,15 @@ TEST_F(OpenFileTest, TellsWhatItCouldNotRead) {
        {"1 favourite list had an id outside 0 to 99 and was left out, with 2 "
         "channel memberships. 1 favourite list repeated the id of an earlier "
         "list in the same file; its channels were put into that list."}},
+      {"check_losses",
+       {"The file /sets/check_losses/set.rdtpp is cut short (</TDocument> is "
+        "missing): radio channels after the cut are missing.",
+        "The file /sets/check_losses/set.lktpp is missing: the set has no "
+        "internet links.",
+        "2 channel names held characters the receiver cannot show; they were "
+        "replaced by the nearest letters or \"?\".",
+        "1 favourite-list entry names no channel of the set; it was left "
+        "out."}},
       {"satellite", {}},
   };
   for (const Case& c : cases) {
