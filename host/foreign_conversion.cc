@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/base_documents.h"
+#include "host/set_save.h"
 #include "records/record_copy.h"
 
 namespace tovalu::host {
@@ -106,103 +107,13 @@ bool HandOver(HostSession& session, const RecordFiller& fill,
   return true;
 }
 
-// The TV file and its two companions, as the plug-in names them.
-std::vector<fs::path> SetFiles(const fs::path& tv_file) {
-  std::vector<fs::path> files = {tv_file};
-  for (const char* extension : {".rdtpp", ".lktpp"}) {
-    fs::path companion = fs::path(tv_file).replace_extension(extension);
-    if (companion != tv_file) files.push_back(companion);
-  }
-  return files;
-}
-
-// The file's status, a missing file being no error.
-fs::file_status StatusOf(const fs::path& file, std::error_code& error,
-                         bool follow_links = true) {
-  const fs::file_status status =
-      follow_links ? fs::status(file, error) : fs::symlink_status(file, error);
-  if (status.type() == fs::file_type::not_found) error.clear();
-  return status;
-}
-
-// Moves each of `from` to the same place in `to`, all or none: the files they
-// replace wait aside until every one is in, and go back when one cannot be
-// moved. On failure, `failed` is the place of the target that failed.
-std::error_code ReplaceTogether(const std::vector<fs::path>& from,
-                                const std::vector<fs::path>& to,
-                                std::size_t& failed) {
-  std::error_code error;
-  // A folder in a target's place is never moved aside.
-  for (failed = 0; failed < to.size(); ++failed) {
-    if (fs::is_directory(StatusOf(to[failed], error)))
-      return std::make_error_code(std::errc::is_a_directory);
-    if (error) return error;
-  }
-  std::vector<fs::path> aside(to.size());
-  std::size_t placed = 0;
-  for (; placed < to.size(); ++placed) {
-    const fs::path& target = to[placed];
-    const fs::file_status status = StatusOf(target, error, false);
-    if (error) break;
-    if (fs::exists(status)) {
-      aside[placed] =
-          target.parent_path() / (".stc-old-" + target.filename().string());
-      fs::rename(target, aside[placed], error);
-      if (error) {
-        aside[placed].clear();
-        break;
-      }
-    }
-    fs::rename(from[placed], target, error);
-    if (error) break;
-  }
-  std::error_code ignored;
-  if (error) {
-    failed = placed;
-    // The one that failed: its old file back; then the ones already in.
-    if (!aside[placed].empty()) fs::rename(aside[placed], to[placed], ignored);
-    while (placed-- > 0) {
-      fs::rename(to[placed], from[placed], ignored);
-      if (!aside[placed].empty())
-        fs::rename(aside[placed], to[placed], ignored);
-    }
-    return error;
-  }
-  for (const fs::path& old : aside) {
-    if (!old.empty()) fs::remove(old, ignored);
-  }
-  return {};
-}
-
-// Saves under a fresh name beside `out`, checks that every file of the set
-// was written, and puts them in place.
+// Saves the set at `out`; the plug-in replaces it whole or not at all and
+// tells why when it cannot.
 bool Save(HostSession& session, const std::string& out) {
-  const fs::path target(out);
-  const fs::path fresh =
-      target.parent_path() / (".stc-save-" + target.filename().string());
-  const std::vector<fs::path> written = SetFiles(fresh);
-  const std::vector<fs::path> targets = SetFiles(target);
-  std::error_code ignored;
-  for (const fs::path& file : written) fs::remove(file, ignored);
-  session.SaveToFile(fresh.string(), kRunWorkCopy);
-  bool complete = written.size() == targets.size();
-  for (const fs::path& file : written) complete = complete && fs::exists(file);
-  if (!complete) {
-    for (const fs::path& file : written) fs::remove(file, ignored);
-    std::fprintf(stderr,
-                 "stc: %s could not be saved: the plug-in wrote no complete "
-                 "set in %s\n",
-                 out.c_str(), target.parent_path().string().c_str());
-    return false;
-  }
-  std::size_t failed = 0;
-  const std::error_code error = ReplaceTogether(written, targets, failed);
-  if (error) {
-    std::fprintf(stderr,
-                 "stc: %s could not be written: %s; the set on disk was left "
-                 "as it was\n",
-                 targets[failed].string().c_str(), error.message().c_str());
-    for (const fs::path& file : written) fs::remove(file, ignored);
+  const SetSaveOutcome saved = SaveSet(session, out, kRunWorkCopy);
+  if (!saved.not_written.empty()) {
+    std::fprintf(stderr, "stc: %s could not be saved (see above)\n",
+                 out.c_str());
     return false;
   }
   return true;

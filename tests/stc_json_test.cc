@@ -526,20 +526,23 @@ TEST_F(StcJsonTest, ASetIsReplacedWholeOrNotAtAll) {
     fs::create_directories(FileBeside(target, ".lktpp"));
     const StcRun run = stc_.Run({command, Json(), "--out", target.string()});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(
-        run.err.find(FileBeside(target, ".lktpp") + " could not be written"),
-        std::string::npos)
+    // The plug-in's save names the file and the cause; stc names the output.
+    EXPECT_NE(run.err.find("File " + FileBeside(target, ".lktpp") +
+                           " could not be saved to disk (it is a folder or no "
+                           "regular file). The set on disk was left as it "
+                           "was."),
+              std::string::npos)
         << run.err;
-    EXPECT_NE(run.err.find("the set on disk was left as it was"),
+    EXPECT_NE(run.err.find("stc: " + target.string() + " could not be saved"),
               std::string::npos)
         << run.err;
     EXPECT_EQ(ReadFileBytes(target.string()), ReadFileBytes(source.string()));
     EXPECT_EQ(ReadFileBytes(FileBeside(target, ".rdtpp")),
               ReadFileBytes(FileBeside(source, ".rdtpp")));
-    for (const auto& file : fs::directory_iterator(folder_ / "out")) {
-      EXPECT_FALSE(file.path().filename().string().starts_with(".stc-"))
-          << file.path();
-    }
+    // Nothing but the set and the folder in its way.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "out"),
+                            fs::directory_iterator()),
+              3);
   }
 }
 

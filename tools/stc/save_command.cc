@@ -2,31 +2,21 @@
 #include "save_command.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "document/document_save.h"
 #include "document/line_split.h"
 #include "host/host_session.h"
+#include "host/set_save.h"
 #include "platform/system_platform.h"
 
 namespace tovalu::stc {
 namespace {
 
-namespace fs = std::filesystem;
-
 // The work-copy number stc gives its sets.
 constexpr int32_t kWorkCopy = 1;
-
-std::optional<fs::file_time_type> ModificationTime(const std::string& path) {
-  std::error_code error;
-  const fs::file_time_type time = fs::last_write_time(path, error);
-  if (error) return std::nullopt;
-  return time;
-}
 
 struct DocumentCounts {
   std::size_t items = 0, lists = 0;
@@ -60,33 +50,21 @@ bool HandleSave(host::HostSession& session, const std::string& in,
     return false;
   }
 
-  const auto names = DocumentFileNames(out);
-  std::array<std::optional<fs::file_time_type>, names.size()> before;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (!names[i].empty()) before[i] = ModificationTime(names[i]);
-  }
-  session.SaveToFile(out, kWorkCopy);
-
-  // Only the files this save wrote count: a file that was there before and
-  // kept its time is the old one.
+  const host::SetSaveOutcome saved = host::SaveSet(session, out, kWorkCopy);
+  for (const std::string& name : saved.not_written)
+    std::fprintf(stderr, "stc: %s was not written\n", name.c_str());
   struct Written {
     const std::string* name;
     std::string text;
   };
   std::vector<Written> written;
-  bool all_written = true;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (names[i].empty()) continue;
-    const std::optional<fs::file_time_type> after = ModificationTime(names[i]);
-    std::optional<std::string> text =
-        after && after != before[i] ? SystemPlatform().ReadWholeFile(names[i])
-                                    : std::nullopt;
+  for (const std::string& name : saved.written) {
+    std::optional<std::string> text = SystemPlatform().ReadWholeFile(name);
     if (!text) {
-      std::fprintf(stderr, "stc: %s was not written\n", names[i].c_str());
-      all_written = false;
+      std::fprintf(stderr, "stc: %s cannot be read back\n", name.c_str());
       continue;
     }
-    written.push_back({&names[i], std::move(*text)});
+    written.push_back({&name, std::move(*text)});
   }
   if (!written.empty()) std::printf("saved %s as\n", in.c_str());
   for (const Written& file : written) {
@@ -94,7 +72,7 @@ bool HandleSave(host::HostSession& session, const std::string& in,
     std::printf("  %s: %zu bytes, %zu items, %zu lists\n", file.name->c_str(),
                 file.text.size(), counts.items, counts.lists);
   }
-  return all_written;
+  return saved.not_written.empty() && written.size() == saved.written.size();
 }
 
 }  // namespace tovalu::stc
